@@ -2,16 +2,21 @@
 
 #include <limits>
 
+#include "engine/core/instance_ids.h"
+
 namespace Engine {
 
 namespace {
+int32_t gNewestInstanceId = 0;
+
 int32_t NextInstanceId() {
-    static int32_t next = 0;
     // Wraps past the 32-bit range only after two billion objects; skip 0, the "none" id.
-    if (next == std::numeric_limits<int32_t>::max()) next = 0;
-    return ++next;
+    if (gNewestInstanceId == std::numeric_limits<int32_t>::max()) gNewestInstanceId = 0;
+    return ++gNewestInstanceId;
 }
 }  // namespace
+
+int32_t detail::NewestInstanceId() { return gNewestInstanceId; }
 
 Object::Object() : Object(std::string()) {}
 

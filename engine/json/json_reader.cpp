@@ -219,7 +219,8 @@ bool IsAscii(std::string_view text) {
     return (bits & 0x8080808080808080ULL) == 0;
 }
 
-// The library's parser, for the one kind of text the event reader reads otherwise (Prepare).
+// The library's parser, for the texts the event reader would read otherwise (Prepare, and a
+// number whose exponent passes a double's range).
 std::optional<Json> ReadWithTheLibrary(std::string_view text, bool allowComments, std::string& error) {
     if (ExceedsMaxDepth(text, allowComments)) {
         error = "nested deeper than " + std::to_string(kMaxDepth) + " levels";

@@ -257,8 +257,15 @@ bool PlayerPrefs::SaveIfOpen() {
 
 Preferences& PlayerPrefs::Instance() {
     auto& current = CurrentPreferences();
+    // The data folder changes within a run only through DataPath::SetPersistent, which counts
+    // its calls: a preference read many times a frame (the clock's zone offset) need not build
+    // the folder's path at each read.
+    static unsigned long long madeFor = 0;
+    const unsigned long long generation = DataPath::Generation();
+    if (current && madeFor == generation) return *current;
     fs::path folder = DataPath::Persistent();
     if (!current || current->Folder() != folder) current = std::make_unique<Preferences>(std::move(folder));
+    madeFor = generation;
     return *current;
 }
 

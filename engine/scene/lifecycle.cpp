@@ -118,7 +118,9 @@ void RefreshBehaviour(Behaviour* b) {
 void RefreshHierarchyActive(GameObject& root) {
     GameObject* parent = GA::parent(root);
     const bool parentActive = parent ? parent->activeInHierarchy() : true;
-    // First settle every flag, then run callbacks, so a callback sees a consistent tree.
+    // First settle every flag, then run callbacks, so a callback sees a consistent tree. A
+    // switch that changes nothing allocates nothing; one that does takes its lists in one
+    // allocation each rather than growing them (a merge switches a dozen small views).
     std::vector<GameObject*> changed;
     struct Walk {
         std::vector<GameObject*>& changed;
@@ -126,6 +128,7 @@ void RefreshHierarchyActive(GameObject& root) {
             const bool now = parentActive && o.activeSelf();
             if (now == o.activeInHierarchy()) return;  // nothing below changes either
             GA::activeInHierarchy(o) = now;
+            if (changed.capacity() == 0) changed.reserve(16);
             changed.push_back(&o);
             for (auto& child : GA::children(o)) (*this)(*child, now);
         }
@@ -133,7 +136,11 @@ void RefreshHierarchyActive(GameObject& root) {
     Walk{changed}(root, parentActive);
     if (changed.empty()) return;
 
+    std::size_t count = 0;
+    for (GameObject* o : changed)
+        for (auto& c : GA::components(*o)) count += AsBehaviour(c.get()) != nullptr;
     std::vector<Ref<Behaviour>> behaviours;
+    behaviours.reserve(count);
     for (GameObject* o : changed)
         for (auto& c : GA::components(*o))
             if (auto* b = AsBehaviour(c.get())) behaviours.emplace_back(b);

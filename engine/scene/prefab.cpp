@@ -1,8 +1,8 @@
 #include "engine/scene/prefab.h"
 
-#include <algorithm>
 #include <unordered_map>
 
+#include "engine/core/instance_ids.h"
 #include "engine/core/log.h"
 #include "engine/core/type_name.h"
 #include "engine/loop/runtime.h"
@@ -37,15 +37,18 @@ GameObject* Prefabs::BuildRoot(const Prefab& prefab) {
         return nullptr;
     }
     Scene* scene = detail::TargetScene();
-    const std::vector<GameObject*> before = scene->GetRootGameObjects();
+    // What a failed build leaves at the top of the scene is what was made since it began: ids
+    // are handed out in order, so no copy of the scene's roots is taken for the rare failure.
+    const int32_t newestBefore = detail::NewestInstanceId();
     GameObject* root = nullptr;
     try {
         root = (*prefab.builder_)();
     } catch (const std::exception& e) {
         Log::Error("Instantiate: building '" + prefab.address() + "' failed: " + e.what());
         // A half-built template must not linger in the scene.
+        const int32_t newestNow = detail::NewestInstanceId();
         for (GameObject* made : scene->GetRootGameObjects())
-            if (std::find(before.begin(), before.end(), made) == before.end()) Destroy(made);
+            if (detail::MadeBetween(made->GetInstanceID(), newestBefore, newestNow)) Destroy(made);
         return nullptr;
     }
     if (!root || !root->IsAlive()) {

@@ -59,6 +59,7 @@ from shop_steps import buy_gem_pack, check_energy_saved, close_the_shop, saved_e
 from map_steps import (collect_first_row, collection_first_pack_showing, long_press_into_edit_mode, meet_the_collection,
                        play_first_task)
 from pass_steps import PASS_LEVEL, mark_tutorial_completed, raise_saved_level, visit_the_passes
+from event_popups import LIVE_EVENTS_BY_ITSELF
 
 TUTORIAL_BUTTONS = ["TodoButton", "ShopButton", "MapButton"]
 # The advert pass's window, which opens by itself once a day.
@@ -194,21 +195,12 @@ def run(executable, folder, env):
     # and its tutorial then dims the map with a hand on the event's bar, whose tap opens it again.
     # Above the food truck race's too, within its week: the offer of a race opens by itself and
     # is put off.
-    code = visit_the_passes(executable, folder, env, {AD_PASS_VIEW: "CloseButton",
-                                                      "MergeManiaEventPlayView": "CloseButton",
-                                                      "DogRescueEventPlayPopup": "CloseButton",
-                                                      "Dim 0": "BarButton",
-                                                      "FoodTruckParticipatePopup": "CloseButton",
-                                                      "BalloonRisePopup": "CloseButton",
-                                                      "HotPlateStartView": "CloseButton",
-                                                      "TreasureHuntPopup": "CloseButton",
-                                                      "TileBreakerEventIntroView": "OkButton",
-                                                      "TileBreakerGamePlayView": "CloseButton",
-                                                      "DialogsView": ("SkipButton", "ContinueButton"),
-                                                      "SlotMachineAnnouncementPopup": "OkButton",
-                                                      "SlotMachineView": "CloseButton",
-                                                      "DiceRollAnnouncementPopUp": "OkButton",
-                                                      "DiceRollGamePlayView": "CloseButton"})
+    # The other live events and daily features open by themselves as the day the test runs on
+    # has them: every one is named.
+    code = visit_the_passes(executable, folder, env, dict(LIVE_EVENTS_BY_ITSELF,
+                                                          **{AD_PASS_VIEW: "CloseButton",
+                                                             "MergeManiaEventPlayView": "CloseButton",
+                                                             "Dim 0": "BarButton"}))
     if code != 0:
         raise Failure(f"the game at level {PASS_LEVEL} exited with code {code}")
     return advert, conversation, collected

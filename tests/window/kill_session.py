@@ -15,6 +15,8 @@ import subprocess
 import tempfile
 from datetime import datetime, timedelta, timezone
 
+from event_popups import LIVE_EVENTS_BY_ITSELF
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SESSION_FILES = os.path.join(ROOT, "tests", "data", "sessions", "returning_player.json")
 FPS = 60
@@ -62,37 +64,8 @@ BY_ITSELF = {
     "RemoveAdPopup": "CloseButton",
     "OneTimeOffer": "CloseButton",
     "RaveReviewView": "CloseButton",
-    # The live events of the session's week, which open by themselves at a start.
-    "DogRescueEventPlayPopup": "CloseButton",
-    "FoodTruckAnnouncementPopup": "CloseButton",
-    "FoodTruckParticipatePopup": "CloseButton",
-    "PoolPartyAnnoucementView": "CloseButton",
-    "PoolPartyIntroView": "CloseButton",
-    "HotPlateStartView": "CloseButton",
-    "WaveRushIntroView": "CloseButton",
-    "WaveRushView": "CloseButton",
-    # The daily features of the session's level, which open by themselves at the day's first start.
-    "TreasureHuntPopup": "CloseButton",
-    "TreasureHuntEndView": "GreatButton",
-    "BalloonRisePopup": "CloseButton",
-    # The tile breaker's run, whose shipped window covers the session's week: its intro leads
-    # to the start conversation on a first run and to the event screen after, whose tutorial's
-    # hand is followed onto a tile before the screen is closed in turn; its announcement and end
-    # popups take their button.
-    "TileBreakerEventIntroView": "OkButton",
-    "TileBreakerGamePlayView": "CloseButton",
-    "TileBreakerAnnouncementView": "OkButton",
-    "TileBreakerEventEndView": "OkButton",
-    # A first run's start and end conversations: skipped, then continued.
-    "DialogsView": ("SkipButton", "ContinueButton"),
-    # The slot machine's running edition: its announcement (left by its own button) and the
-    # machine screen it leads to, which a new day opens by itself.
-    "SlotMachineAnnouncementPopup": "OkButton",
-    "SlotMachineView": "CloseButton",
-    # The dice roll's running run: its start popup (left by its own button) and the board
-    # screen it leads to.
-    "DiceRollAnnouncementPopUp": "OkButton",
-    "DiceRollGamePlayView": "CloseButton",
+    # The live events of the session's week and the daily features of its level.
+    **LIVE_EVENTS_BY_ITSELF,
 }
 
 

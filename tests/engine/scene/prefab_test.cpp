@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/instance_ids.h"
 #include "engine/core/log.h"
 #include "engine/scene/destroy.h"
 #include "engine/scene/prefab.h"
@@ -77,13 +80,27 @@ TEST_F(PrefabTest, TheFiveForms) {
 
 TEST_F(PrefabTest, FailingTemplatesGiveNothingAndLeaveNothing) {
     LogCapture log;
-    Prefab broken = Prefabs::Register("broken", []() -> GameObject* {
-        GameObject::Create("half built");
+    GameObject* kept = GameObject::Create("kept");
+    GameObject* moved = GameObject::Create("moved under the half-built one");
+    Prefab broken = Prefabs::Register("broken", [moved]() -> GameObject* {
+        GameObject* half = GameObject::Create("half built");
+        GameObject::Create("half built too");
+        moved->transform()->SetParent(half->transform());
+        moved->transform()->SetParent(nullptr);
         throw std::runtime_error("missing sprite");
     });
     EXPECT_EQ(Instantiate(broken), nullptr);
     EXPECT_TRUE(log.Contains("missing sprite", LogLevel::Error));
-    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 0);
+    // What the failed build made is gone; what was there before it stays, even a root it moved.
+    EXPECT_EQ(SceneManager::GetActiveScene()->rootCount(), 2);
+    EXPECT_TRUE(kept->IsAlive());
+    EXPECT_TRUE(moved->IsAlive());
+    EXPECT_TRUE(detail::MadeBetween(5, 4, 5));
+    EXPECT_FALSE(detail::MadeBetween(4, 4, 5));
+    // Ids that wrapped past the 32-bit range during the build.
+    EXPECT_TRUE(detail::MadeBetween(2, std::numeric_limits<int32_t>::max() - 1, 3));
+    EXPECT_TRUE(detail::MadeBetween(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::max() - 1, 3));
+    EXPECT_FALSE(detail::MadeBetween(7, std::numeric_limits<int32_t>::max() - 1, 3));
 
     EXPECT_EQ(Instantiate(Prefabs::Get("not/there")), nullptr);
     EXPECT_TRUE(log.Contains("not/there", LogLevel::Error));
