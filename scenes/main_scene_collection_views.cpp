@@ -20,6 +20,7 @@
 #include "features/collection/views/wild_card_won_view.h"
 #include "gameflow/home/bottom_bar_view.h"
 #include "gameflow/tutorial/collection_tutorial_builder.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
 #include "scenes/main_scene_content.h"
 #include "ui/views/lazy_view.h"
 
@@ -126,13 +127,23 @@ void AddCollectionViews(MainSceneParts& parts) {
     LazyView::Add<Collections::CollectionInfoView>(canvas, "CollectionInfoView", [](Engine::Transform* c) {
         return LazyView::RootOf(CollectionPrefabs::BuildCollectionInfoView(c));
     });
-    Collections::PacketUnlockView* packs = CollectionPrefabs::BuildPacketUnlockView(canvas);
-    if (packs) OverTheGiftBox(packs->gameObject());
+    // The pack's opening, made when a pack is first opened (its class looked up: the manager,
+    // the reward flights to it); the first pack's tutorial step points at it once it is made.
+    LazyView* packs = LazyView::Add<Collections::PacketUnlockView>(canvas, "PacketUnlockView", [](Engine::Transform* c) {
+        Collections::PacketUnlockView* view = CollectionPrefabs::BuildPacketUnlockView(c);
+        if (view) OverTheGiftBox(view->gameObject());
+        return LazyView::RootOf(view);
+    });
 
     auto* bottomBar = parts.bottomBar;
     if (!bottomBar) Engine::Log::Error("GameScenes: no bottom bar; the collection's tutorial points at nothing");
     Engine::GameObject* tutorials = Engine::GameObject::Create("CollectionTutorials");
-    CollectionTutorialBuilder::Build(tutorials->transform(), packs, bottomBar, TutorialChatHooks());
+    const FtueTutorialBuilder::ChatHooks chat = TutorialChatHooks();
+    const Engine::Ref<TapTutotialStep> packStep(
+        CollectionTutorialBuilder::BuildForLatePack(tutorials->transform(), bottomBar, chat));
+    packs->WhenMade([packStep, chat](Engine::GameObject& made) {
+        CollectionTutorialBuilder::AimAtPack(packStep.get(), made.GetComponent<Collections::PacketUnlockView>(), chat);
+    });
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent

@@ -1,11 +1,14 @@
 #include <string>
 
+#include "contracts/neighbours/home_neighbours.h"
+#include "contracts/seams/settings_seams.h"
 #include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/energy_view.h"
 #include "engine/assets/data_assets.h"
 #include "engine/core/log.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "foundation/component/lazy_components.h"
 #include "gameflow/cloud_sync/cloud_sync_game_bridge.h"
 #include "gameflow/cloud_sync/cloud_sync_prefabs.h"
 #include "gameflow/cloud_sync/data_sync_view.h"
@@ -83,6 +86,22 @@ FtueTutorialBuilder::ChatHooks ChatHooksOf(Engine::GameObject* overlay) {
     return hooks;
 }
 
+// The settings button's dot while the settings screens wait in their slot: the settings popup's
+// answer (the community's rewards not all claimed) from the community popup if it is made, else
+// from its saved marks, so a start that draws the dot makes neither popup.
+class SettingsNotification : public KestrunFramework::CustomBehaviour, public ISettingsNotification {
+public:
+    bool IsNotificationDotEnable() const override {
+        if (!KestrunFramework::StandInWaitingFor(typeid(ISettingPopup))) {
+            const auto* settings = FindOne<ISettingPopup>();
+            return settings && settings->IsNotificationDotEnable();
+        }
+        if (KestrunFramework::StandInWaitingFor(typeid(ICommunityPopup))) return !CommunityPopup::AllRewardsClaimedSaved();
+        const auto* community = FindOne<ICommunityPopup>();
+        return community && !community->IsAllRewardClaim();
+    }
+};
+
 }  // namespace
 
 FtueTutorialBuilder::ChatHooks TutorialChatHooks() { return SceneTutorialChat(); }
@@ -138,7 +157,11 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     UI::LazyView::Add<DataSyncView, ProgressOverrideView>(
         canvas, "DataSyncView", [](Engine::Transform* c) { return UI::LazyView::RootOf(CloudSyncPrefabs::BuildDataSyncView(c)); });
     UI::LazyView::Add<LoginPopup, LoginFailPopUp, LoginSuccessPopUp>(canvas, "LoginScreens", &LoginPrefabs::Build);
-    SettingsPrefabs::Build(canvas);
+    // The player's profile at once (the events' makers and the leaderboard ask it at the start),
+    // the screens when first looked up; the map's dot asks the scene's answer for them.
+    SettingsPrefabs::BuildProfile(parts.services->transform());
+    UI::LazyView::Add(canvas, "SettingsScreens", SettingsPrefabs::ScreensViews(), &SettingsPrefabs::BuildScreens);
+    Service<SettingsNotification>(parts.services, "SettingsNotification");
     UI::LazyView::Add<MailBoxView>(canvas, "MailBoxView",
                                    [](Engine::Transform* c) { return UI::LazyView::RootOf(MailBoxPrefabs::BuildMailBoxView(c)); });
 

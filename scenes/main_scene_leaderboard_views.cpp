@@ -13,6 +13,7 @@
 #include "gameflow/tutorial/leaderboard_tutorial_builder.h"
 #include "scenes/main_scene_content.h"
 #include "ui/reward_popup/reward_collection_popup.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame::MainSceneContent {
 
@@ -26,11 +27,11 @@ using Feature::NewLeaderBoard::LeaderBoardView;
 
 constexpr const char* kLapseTitleTerm = "Leaderboard";
 
-// The leaderboard's views, placed with the scene (inactive) so that the library's scan lists
-// them and every walk of the scene's views meets them; the manager reaches them through here.
+// The leaderboard's views, in a slot with the scene that makes them the first time one is
+// looked up (see UI::LazyView): the manager reaches them through here, by their classes, and
+// a walk of the scene's views makes them as it meets the slot.
 class LeaderboardViews : public KestrunFramework::CustomBehaviour, public Feature::NewLeaderBoard::ILeaderBoardViews {
 public:
-    Engine::Ref<Engine::GameObject> root;
 
     UI::BaseView* Screen() override { return FindOne<LeaderBoardView>(); }
     void ShowScreen() override {
@@ -66,12 +67,12 @@ private:
 }  // namespace
 
 void AddLeaderboardViews(MainSceneParts& parts) {
-    auto* views = Service<LeaderboardViews>(parts.services, "LeaderboardViews");
+    Service<LeaderboardViews>(parts.services, "LeaderboardViews");
     if (!parts.canvas) {
         Engine::Log::Error("GameScenes: no popup canvas; the leaderboard shows no views");
         return;
     }
-    views->root = LeaderboardPrefabs::BuildUIRoot(parts.canvas);
+    UI::LazyView::Add(parts.canvas, "LeaderboardUIRoot", LeaderboardPrefabs::UIRootViews(), &LeaderboardPrefabs::BuildUIRoot);
     if (HomeView* home = parts.homeView) LeaderboardPrefabs::BuildButton(home->transform(), false);
     // The board's button on the popup canvas, under every popup of it (its first child), where
     // the board's input does not cover it; the manager shows it only while the board is open.

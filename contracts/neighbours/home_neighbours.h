@@ -82,6 +82,13 @@ public:
     virtual void ShowView() = 0;
     virtual bool IsNotificationDotEnable() const = 0;
 };
+// The settings button's dot as the settings popup would answer it, without making the popup
+// (a scene that makes it when first opened); none: the popup is asked.
+class ISettingsNotification {
+public:
+    virtual ~ISettingsNotification() = default;
+    virtual bool IsNotificationDotEnable() const = 0;
+};
 
 // The sources of the notification dots.
 class ITaskManager {

@@ -19,6 +19,7 @@
 #include "features/iap_offer/iap_offer_loader.h"
 #include "features/iap_offer/iap_offer_player_data.h"
 #include "features/iap_offer/iap_offer_runtime_handler.h"
+#include "features/iap_offer/views/iap_offer_prefabs.h"
 #include "foundation/analytics/analytics_manager.h"
 #include "foundation/conditions/behaviour_reference_cache.h"
 #include "foundation/conditions/i_core_game_level_source.h"
@@ -27,6 +28,7 @@
 #include "foundation/time/time_handler.h"
 #include "meta/tasks/task_system_interfaces.h"
 #include "persistence/levels/i_auto_popup_handler.h"
+#include "persistence/levels/late_popup_entry.h"
 #include "persistence/rewards/currency_earn_type.h"
 #include "persistence/rewards/reward_data.h"
 #include "persistence/rewards/reward_data_manager.h"
@@ -35,6 +37,7 @@
 #include "ui/reward_popup/i_play_mode_source.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 #include "ui/views/base_view.h"
+#include "ui/views/lazy_view.h"
 #include "ui/views/view_catalogue.h"
 
 namespace Orvyn::Feature::IAPOffer {
@@ -233,15 +236,51 @@ void IAPOfferManager::CreateOfferViews() {
             _offerIconLookup.emplace_back(offerId, Engine::Ref<CustomBehaviour>(icon));
             if (auto* face = dynamic_cast<IIAPOfferIcon*>(icon)) face->Initialize();
         }
+        if (PlaceLatePopup(*offer)) continue;
         if (CustomBehaviour* popup = MakeView(offer->iapOfferView, popupParent.get(), offerId, true)) {
-            _offerViewLookup.emplace_back(offerId, Engine::Ref<CustomBehaviour>(popup));
+            _offerViewLookup.push_back({offerId, Engine::Ref<CustomBehaviour>(popup), {}});
             if (auto* face = dynamic_cast<IIAPOfferView*>(popup)) face->Initialize(*offer);
         }
     }
 }
 
+bool IAPOfferManager::PlaceLatePopup(const IAPOfferDataSO& offer) {
+    std::vector<const std::type_info*> classes = IAPOfferPrefabs::LatePopupClasses(offer.iapOfferView);
+    Engine::Transform* parent = popupParent.get();
+    if (classes.empty() || !parent || !Engine::Prefabs::Contains(offer.iapOfferView)) return false;
+    const std::string offerId = offer.OfferId();
+    const std::string address = offer.iapOfferView;
+    const Engine::Ref<IAPOfferManager> self(this);
+    // Made as MakeView makes it at once; the slot files what the template made (the face
+    // under the offer id, set before it is filed) and then the popup hears its offer.
+    UI::LazyView* slot = UI::LazyView::Add(
+        parent, address + "(Clone)", std::move(classes),
+        [self, address, offerId](Engine::Transform* under) -> Engine::GameObject* {
+            IAPOfferManager* manager = self.get();
+            Engine::GameObject* root = nullptr;
+            CustomBehaviour* face = manager ? manager->MakeView(address, under, offerId, true, false, &root) : nullptr;
+            if (!face) return nullptr;
+            for (OfferPopup& popup : manager->_offerViewLookup)
+                if (popup.offerId == offerId) popup.made = Engine::Ref<CustomBehaviour>(face);
+            return root;
+        });
+    slot->WhenMade([self, offerId](Engine::GameObject&) {
+        IAPOfferManager* manager = self.get();
+        const IAPOfferDataSO* made = manager ? manager->TryGetOffer(offerId) : nullptr;
+        if (!made) return;
+        for (const OfferPopup& popup : manager->_offerViewLookup)
+            if (popup.offerId == offerId)
+                if (auto* face = dynamic_cast<IIAPOfferView*>(popup.made.get())) face->Initialize(*made);
+    });
+    _offerViewLookup.push_back({offerId, {}, Engine::Ref<UI::LazyView>(slot)});
+    // Filed as the popup was, so a look-up of its class makes it.
+    Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(slot->gameObject()), true);
+    return true;
+}
+
 KestrunFramework::CustomBehaviour* IAPOfferManager::MakeView(const std::string& address, Engine::Transform* parent,
-                                                             const std::string& offerId, bool popup) {
+                                                             const std::string& offerId, bool popup, bool file,
+                                                             Engine::GameObject** made) {
     const char* kind = popup ? "popup" : "icon";
     if (!parent) {
         Warn(std::string("No place for the ") + kind + " of offer: " + offerId);
@@ -271,7 +310,8 @@ KestrunFramework::CustomBehaviour* IAPOfferManager::MakeView(const std::string& 
     }
     // The views find their offer, and each other, by the offer id.
     face->id = KestrunFramework::ComponentId(offerId);
-    Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(root), true);
+    if (file) Foundation::BehaviourReferenceCache::CacheBehaviours(Engine::Ref<Engine::GameObject>(root), true);
+    if (made) *made = root;
     return face;
 }
 
@@ -389,8 +429,21 @@ void IAPOfferManager::TryShowNextOffer() {
     if (_offerShowQueue.empty()) return;
     const std::string offerId = _offerShowQueue.front();
     _offerShowQueue.pop_front();
-    auto* popup = dynamic_cast<UI::BaseView*>(TryGetOfferView(offerId));
-    if (!popup) {
+    // A popup still in its slot is queued unmade: the queue makes it at its turn.
+    Persistence::LatePopupEntry entry;
+    for (const OfferPopup& popup : _offerViewLookup)
+        if (popup.offerId == offerId && !popup.made && KestrunFramework::IsStandInWaiting(popup.slot.get())) {
+            entry.standIn = Engine::Ref<Engine::Behaviour>(popup.slot.get());
+            entry.name = popup.slot->ViewName();
+            entry.priorityToShow = IAPOfferPrefabs::kPriorityToShow;
+            const Engine::Ref<IAPOfferManager> self(this);
+            entry.find = [self, offerId]() -> Engine::Behaviour* {
+                IAPOfferManager* manager = self.get();
+                return manager ? dynamic_cast<UI::BaseView*>(manager->TryGetOfferView(offerId)) : nullptr;
+            };
+        }
+    if (!entry.Any()) entry.view = Engine::Ref<Engine::Behaviour>(dynamic_cast<UI::BaseView*>(TryGetOfferView(offerId)));
+    if (!entry.Any()) {
         Warn("Failed to show offer: " + offerId + " - view not found");
         return;
     }
@@ -400,10 +453,9 @@ void IAPOfferManager::TryShowNextOffer() {
         return;
     }
     Trace("Showing offer: " + offerId);
-    const Engine::Ref<UI::BaseView> shown(popup);
-    queue->AddInAutoPopupList(
-        Engine::Ref<Engine::Behaviour>(popup), Engine::BindTo(this, [this, shown, offerId] {
-            UI::BaseView* view = shown.get();
+    queue->AddLateInAutoPopupList(
+        std::move(entry), Engine::BindTo(this, [this, offerId] {
+            auto* view = dynamic_cast<UI::BaseView*>(TryGetOfferView(offerId));
             auto* face = dynamic_cast<IIAPOfferView*>(view);
             if (!face) return;
             view->RegisterAfterHideFXAction(Engine::BindTo(this, &IAPOfferManager::TryShowNextOffer));
@@ -455,9 +507,20 @@ const IAPOfferDataSO* IAPOfferManager::TryGetOffer(const std::string& offerId) c
 }
 
 IIAPOfferView* IAPOfferManager::TryGetOfferView(const std::string& offerId) const {
-    for (const auto& [id, view] : _offerViewLookup)
-        if (id == offerId) return dynamic_cast<IIAPOfferView*>(view.get());
+    for (const OfferPopup& popup : _offerViewLookup) {
+        if (popup.offerId != offerId) continue;
+        // Made now if it waits in its slot: the slot's recipe records it.
+        if (!popup.made)
+            if (UI::LazyView* slot = popup.slot.get()) slot->Made();
+        return dynamic_cast<IIAPOfferView*>(popup.made.get());
+    }
     return nullptr;
+}
+
+bool IAPOfferManager::IsOfferViewMade(const std::string& offerId) const {
+    for (const OfferPopup& popup : _offerViewLookup)
+        if (popup.offerId == offerId) return popup.made.get() != nullptr;
+    return false;
 }
 
 IIAPOfferIcon* IAPOfferManager::TryGetOfferIcon(const std::string& offerId) const {

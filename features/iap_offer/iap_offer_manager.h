@@ -9,9 +9,14 @@
 
 #include "contracts/neighbours/purchase_services.h"
 #include "engine/core/ref.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 #include "foundation/component/custom_behaviour.h"
 #include "foundation/values/reward_records.h"
+
+namespace Orvyn::UI {
+class LazyView;
+}
 
 namespace Orvyn::Feature::IAPOffer {
 
@@ -79,7 +84,10 @@ public:
     const std::vector<Engine::Ref<IAPOfferDataSO>>& OfferLookup() const { return _loadedOffers; }
     // Null when the offer is not loaded. The offer lives as long as the manager.
     const IAPOfferDataSO* TryGetOffer(const std::string& offerId) const;
+    // Makes the popup if it still waits in its slot.
     IIAPOfferView* TryGetOfferView(const std::string& offerId) const;
+    // The offer's popup is made (a start that does not open it leaves it in its slot).
+    bool IsOfferViewMade(const std::string& offerId) const;
     IIAPOfferIcon* TryGetOfferIcon(const std::string& offerId) const;
     // The offer's progress, made (and kept in the record) on first use. Only valid while the
     // record lives (the manager's life); callers read it again after each change they ask for.
@@ -134,8 +142,14 @@ private:
     void CreateOfferViews();
     // A copy of the template at the address under the parent, its offer face filed in the
     // scene library under the offer id; null (logged) when it cannot be made.
+    // `file` false leaves the filing to a UI::LazyView slot that made it; `root` is given what
+    // the template made.
     KestrunFramework::CustomBehaviour* MakeView(const std::string& address, Engine::Transform* parent,
-                                                const std::string& offerId, bool popup);
+                                                const std::string& offerId, bool popup, bool file = true,
+                                                Engine::GameObject** root = nullptr);
+    // The offer's popup in a slot of its own, made when first looked up (its class, the icon's
+    // tap, its turn in the popup queue); false when its template is not one made late.
+    bool PlaceLatePopup(const IAPOfferDataSO& offer);
     void ShowUnclaimedRewards();
     void GrantUnclaimedRewards();
     void GrantReward(const Foundation::RewardData& reward, bool paid) const;
@@ -156,7 +170,14 @@ private:
     // The offers whose owed rewards the completing purchase of this cycle recorded.
     std::set<std::string> owedRecordedInCycle_;
     std::vector<Engine::Ref<IAPOfferDataSO>> _loadedOffers;
-    std::vector<std::pair<std::string, Engine::Ref<KestrunFramework::CustomBehaviour>>> _offerViewLookup;
+    // An offer's popup: made, or still in its slot (a start queues one but opens it only at
+    // its turn, behind the popups before it).
+    struct OfferPopup {
+        std::string offerId;
+        Engine::Ref<KestrunFramework::CustomBehaviour> made;
+        Engine::Ref<UI::LazyView> slot;
+    };
+    std::vector<OfferPopup> _offerViewLookup;
     std::vector<std::pair<std::string, Engine::Ref<KestrunFramework::CustomBehaviour>>> _offerIconLookup;
     std::vector<std::string> cooldownRegistrations_;
     bool grantsRegistered_ = false;

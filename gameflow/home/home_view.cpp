@@ -89,6 +89,10 @@ void HomeView::SetShopNotificationDotState() {
 }
 
 void HomeView::SetSettingsNotificationDotState() {
+    if (const auto* dot = FindOne<ISettingsNotification>()) {
+        SetDot(_settingsNotificationDot, dot->IsNotificationDotEnable());
+        return;
+    }
     auto* source = FindOne<ISettingPopup>();
     SetDot(_settingsNotificationDot, source && source->IsNotificationDotEnable());
 }

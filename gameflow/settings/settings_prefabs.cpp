@@ -213,18 +213,46 @@ Engine::GameObject* SettingsPrefabs::BuildProfileItem() {
     return root;
 }
 
-Engine::GameObject* SettingsPrefabs::Build(Engine::Transform* parent) {
+namespace {
+
+void AddProfile(Engine::GameObject* on) {
     ProfileDataSO::RegisterType();
+    auto* profile = on->AddComponent<PlayerProfileHandler>();
+    profile->_profileDataSO = Engine::DataAssets::Load<ProfileDataSO>(ProfileDataSO::kAddress);
+}
+
+void AddScreens(Engine::Transform* root) {
     SettingsContentSO::RegisterType();
     const Engine::Ref<SettingsContentSO> content = Engine::DataAssets::Load<SettingsContentSO>(SettingsContentSO::kAddress);
+    BuildSettingPopup(root, content.get());
+    BuildProfileEditView(root);
+    BuildCreditsPopup(root, content.get());
+    BuildQuitGamePopup(root);
+}
+
+}  // namespace
+
+Engine::GameObject* SettingsPrefabs::Build(Engine::Transform* parent) {
     Engine::GameObject* root = Stretch("SettingsScreens", parent);
-    auto* profile = root->AddComponent<PlayerProfileHandler>();
-    profile->_profileDataSO = Engine::DataAssets::Load<ProfileDataSO>(ProfileDataSO::kAddress);
-    BuildSettingPopup(root->transform(), content.get());
-    BuildProfileEditView(root->transform());
-    BuildCreditsPopup(root->transform(), content.get());
-    BuildQuitGamePopup(root->transform());
+    AddProfile(root);
+    AddScreens(root->transform());
     return root;
+}
+
+Engine::GameObject* SettingsPrefabs::BuildProfile(Engine::Transform* parent) {
+    Engine::GameObject* root = Engine::GameObject::Create("PlayerProfile", parent);
+    AddProfile(root);
+    return root;
+}
+
+Engine::GameObject* SettingsPrefabs::BuildScreens(Engine::Transform* parent) {
+    Engine::GameObject* root = Stretch("SettingsScreens", parent);
+    AddScreens(root->transform());
+    return root;
+}
+
+std::vector<const std::type_info*> SettingsPrefabs::ScreensViews() {
+    return {&typeid(SettingPopup), &typeid(ProfileEditView), &typeid(CreditsPopup), &typeid(QuitGamePopup)};
 }
 
 }  // namespace Orvyn::CoreGame

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
@@ -24,6 +27,13 @@ struct SettingsPrefabs {
     static Engine::Prefab Register();
     // A stretched root "SettingsScreens" under the parent (or at the scene root).
     static Engine::GameObject* Build(Engine::Transform* parent = nullptr);
+    // Build's two parts for a scene that makes the screens late (UI::LazyView): the player's
+    // profile, which the events' makers and the leaderboard ask at the start, on an object of
+    // its own; and the screens (the settings popup, the profile editor, the credits and the
+    // quit question) with the classes they are.
+    static Engine::GameObject* BuildProfile(Engine::Transform* parent);
+    static Engine::GameObject* BuildScreens(Engine::Transform* parent);
+    static std::vector<const std::type_info*> ScreensViews();
     static Engine::GameObject* BuildProfileItem();
 };
 

@@ -49,6 +49,12 @@ bool CommunityPopup::IsAllRewardClaim() const {
     return IsClaimed(socialRewardClaimed) && IsClaimed(photoRewardClaimed) && IsClaimed(videoRewardClaimed);
 }
 
+bool CommunityPopup::AllRewardsClaimedSaved() {
+    using Mark = Foundation::PersistantVariable<std::string>;
+    return IsClaimed(Mark{kSocialClaimedKey, std::string()}) && IsClaimed(Mark{kPhotoClaimedKey, std::string()}) &&
+           IsClaimed(Mark{kVideoClaimedKey, std::string()});
+}
+
 void CommunityPopup::AddLikeReward(const Foundation::RewardData& likeRewardData, Engine::Transform* startTransform) {
     if (auto* rewards = FindOne<Persistence::RewardDataManager>())
         rewards->AddRewardValue(likeRewardData, false, Persistence::CurrencyEarnType::FreeEarn);

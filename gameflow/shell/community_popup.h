@@ -70,6 +70,8 @@ public:
     // the tapped button to its counter.
     void AddLikeReward(const Foundation::RewardData& likeRewardData, Engine::Transform* startTransform);
     bool IsAllRewardClaim() const override;
+    // The same from the saved marks alone, without a popup (one not made yet).
+    static bool AllRewardsClaimedSaved();
     void OnCloseButtonClick() override;
 
 private:

@@ -36,18 +36,39 @@ Tutorial* MakeTutorial(Engine::Transform* parent, const char* name, Tutorials::T
     return tutorial;
 }
 
-TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Transform* target, const char* term,
-                         const FtueTutorialBuilder::ChatHooks& chat) {
+// A step with no target yet: Aim gives it one.
+TapTutotialStep* MakeStep(Tutorial* tutorial, const std::string& name) {
     auto* object = Engine::GameObject::Create(name, tutorial->transform());
     auto* step = object->AddComponent<TapTutotialStep>();
     step->_canDataSave = true;
     step->_waitForStartNextStep = FtueTutorialBuilder::kStepDelay;
-    if (!target) Engine::Log::Warning("CollectionTutorialBuilder: no " + name + " to point at");
+    tutorial->tutorialSteps.emplace_back(step);
+    return step;
+}
+
+void Aim(TapTutotialStep* step, Engine::Transform* target, const char* term, const FtueTutorialBuilder::ChatHooks& chat) {
+    if (!target) Engine::Log::Warning("CollectionTutorialBuilder: no " + step->gameObject()->name() + " to point at");
     step->targetTransform = target;
     FtueTutorialBuilder::LiftWhileShown(step, target);
     FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationAbove(target));
-    tutorial->tutorialSteps.emplace_back(step);
+}
+
+TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Transform* target, const char* term,
+                         const FtueTutorialBuilder::ChatHooks& chat) {
+    TapTutotialStep* step = MakeStep(tutorial, name);
+    Aim(step, target, term, chat);
     return step;
+}
+
+void AddOpenTutorial(Engine::Transform* parent, BottomBarView* bottomBar, const FtueTutorialBuilder::ChatHooks& chat) {
+    Tutorial* collection = MakeTutorial(parent, "CollectionOpen", Tutorials::TutorialType::CollectionOpen);
+    Engine::GameObject* button = bottomBar ? bottomBar->collectionIcon.get() : nullptr;
+    TapTutotialStep* show = AddStep(collection, "CollectionButton", button ? button->transform() : nullptr,
+                                    CollectionTutorialBuilder::kOpenTerm, chat);
+    const Engine::Ref<BottomBarView> barRef(bottomBar);
+    show->SetOnTapAction([barRef] {
+        if (BottomBarView* bar = barRef.get()) bar->OnCollectionButtonClick();
+    });
 }
 
 }  // namespace
@@ -56,8 +77,23 @@ void CollectionTutorialBuilder::Build(Engine::Transform* parent, ICollectionPack
                                       BottomBarView* bottomBar, FtueTutorialBuilder::ChatHooks chat) {
     Tutorial* unlocked =
         MakeTutorial(parent, "CollectionPacketUnlocked", Tutorials::TutorialType::CollectionPacketUnlocked);
-    Engine::Transform* pack = packView ? packView->TutorialTarget() : nullptr;
-    TapTutotialStep* open = AddStep(unlocked, "CollectionPack", pack, kPackTerm, chat);
+    AimAtPack(MakeStep(unlocked, "CollectionPack"), packView, chat);
+    AddOpenTutorial(parent, bottomBar, chat);
+}
+
+TapTutotialStep* CollectionTutorialBuilder::BuildForLatePack(Engine::Transform* parent, BottomBarView* bottomBar,
+                                                             FtueTutorialBuilder::ChatHooks chat) {
+    Tutorial* unlocked =
+        MakeTutorial(parent, "CollectionPacketUnlocked", Tutorials::TutorialType::CollectionPacketUnlocked);
+    TapTutotialStep* open = MakeStep(unlocked, "CollectionPack");
+    AddOpenTutorial(parent, bottomBar, chat);
+    return open;
+}
+
+void CollectionTutorialBuilder::AimAtPack(TapTutotialStep* open, ICollectionPackTutorialTarget* packView,
+                                          const FtueTutorialBuilder::ChatHooks& chat) {
+    if (!open) return;
+    Aim(open, packView ? packView->TutorialTarget() : nullptr, kPackTerm, chat);
     // The tap opens the pack as the player's own tap on it would.
     const Engine::Ref<ICollectionPackTutorialTarget> packRef(packView);
     open->SetOnTapAction([packRef] {
@@ -69,15 +105,6 @@ void CollectionTutorialBuilder::Build(Engine::Transform* parent, ICollectionPack
         packView->ListenToPackOpened(open, [open] {
             if (open->IsStepActive()) open->EndStep();
         });
-
-    Tutorial* collection = MakeTutorial(parent, "CollectionOpen", Tutorials::TutorialType::CollectionOpen);
-    Engine::GameObject* button = bottomBar ? bottomBar->collectionIcon.get() : nullptr;
-    TapTutotialStep* show =
-        AddStep(collection, "CollectionButton", button ? button->transform() : nullptr, kOpenTerm, chat);
-    const Engine::Ref<BottomBarView> barRef(bottomBar);
-    show->SetOnTapAction([barRef] {
-        if (BottomBarView* bar = barRef.get()) bar->OnCollectionButtonClick();
-    });
 }
 
 }  // namespace Orvyn::CoreGame

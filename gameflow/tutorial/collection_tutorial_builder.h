@@ -10,6 +10,7 @@ namespace Orvyn::CoreGame {
 
 class BottomBarView;
 class ICollectionPackTutorialTarget;
+class TapTutotialStep;
 
 // The collection's two tutorials: CollectionPacketUnlocked (a tap on the first pack, which the
 // collection manager shows once its conversation ends) and CollectionOpen (after that pack's
@@ -25,6 +26,13 @@ struct CollectionTutorialBuilder {
     // A missing view or button is logged and its step points at nothing.
     static void Build(Engine::Transform* parent, ICollectionPackTutorialTarget* packView, BottomBarView* bottomBar,
                       FtueTutorialBuilder::ChatHooks chat = {});
+    // The same for a pack view the scene makes late: the pack's step points at nothing until
+    // AimAtPack is handed the view once it is made (before the step can start: the manager
+    // opens the pack, which makes it, before it starts the tutorial). Returns that step.
+    static TapTutotialStep* BuildForLatePack(Engine::Transform* parent, BottomBarView* bottomBar,
+                                             FtueTutorialBuilder::ChatHooks chat = {});
+    static void AimAtPack(TapTutotialStep* step, ICollectionPackTutorialTarget* packView,
+                          const FtueTutorialBuilder::ChatHooks& chat);
 };
 
 }  // namespace Orvyn::CoreGame

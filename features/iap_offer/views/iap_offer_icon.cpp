@@ -10,6 +10,10 @@ namespace Orvyn::Feature::IAPOffer {
 IAPOfferManager* IAPOfferIcon::Manager() const { return ml() ? FindOne<IAPOfferManager>() : nullptr; }
 
 IAPOfferView* IAPOfferIcon::OfferPopup() const {
+    // Through the manager, which makes the popup if it still waits in its slot (a look-up by
+    // the offer's id would not make it).
+    IAPOfferManager* manager = Manager();
+    if (auto* popup = manager ? dynamic_cast<IAPOfferView*>(manager->TryGetOfferView(Id())) : nullptr) return popup;
     return ml() ? FindOne<IAPOfferView>(KestrunFramework::LookupScope::Id(id)) : nullptr;
 }
 

@@ -191,6 +191,11 @@ void IAPOfferPrefabs::RegisterTemplates() {
     Engine::Prefabs::Register(kViewTemplate, []() -> GameObject* { return BuildView(nullptr)->gameObject(); });
 }
 
+std::vector<const std::type_info*> IAPOfferPrefabs::LatePopupClasses(const std::string& address) {
+    if (address == kViewTemplate) return {&typeid(IAPOfferView)};
+    return {};
+}
+
 IAPOfferIcon* IAPOfferPrefabs::BuildIcon(Engine::Transform* parent) {
     GameObject* root = Node("IAPOfferIcon", parent, {0.5f, 1}, {0, -kIconSize.y / 2}, kIconSize);
     auto* icon = root->AddComponent<IAPOfferIcon>();

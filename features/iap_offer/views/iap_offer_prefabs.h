@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/scene/game_object.h"
@@ -28,6 +31,10 @@ struct IAPOfferPrefabs {
     // Queued with the game's own popups (a long order's request, the day's rewards), an offer
     // waits until they have been seen.
     static constexpr std::int32_t kPriorityToShow = 10;
+    // What a popup copied from that template is when the offer manager makes it late (in a
+    // UI::LazyView slot, the first time it is looked up or its turn in the queue comes), so a
+    // look-up of it finds it made; empty for a template the manager makes at once.
+    static std::vector<const std::type_info*> LatePopupClasses(const std::string& address);
 
     static constexpr const char* kLockController = "iap_offer/FreePackLock";
     static constexpr const char* kIdleState = "Idle";

@@ -346,6 +346,10 @@ LeaderBoardFeedback* LeaderboardPrefabs::BuildFeedback(Engine::Transform* card) 
     return feedback;
 }
 
+std::vector<const std::type_info*> LeaderboardPrefabs::UIRootViews() {
+    return {&typeid(LeaderBoardEventPopup), &typeid(LeaderBoardView), &typeid(LeaderBoardRankView)};
+}
+
 GameObject* LeaderboardPrefabs::BuildUIRoot(Engine::Transform* parent) {
     GameObject* root = Stretch("LeaderboardUIRoot", parent);
     Engine::Transform* t = root->transform();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <typeinfo>
+#include <vector>
+
 #include "engine/math/vector2.h"
 
 namespace Engine {
@@ -34,6 +37,8 @@ public:
     static constexpr Engine::Vector2 kButtonSize{150, 150};
 
     static Engine::GameObject* BuildUIRoot(Engine::Transform* parent);
+    // The views BuildUIRoot makes, for the slot that makes them late (UI::LazyView).
+    static std::vector<const std::type_info*> UIRootViews();
     // A bar whose gift box opens `toolTip`.
     static PlayerBar* BuildBar(Engine::Transform* container, LeaderBoardRewardToolTipUI* toolTip = nullptr);
     static LeaderBoardMetaIcon* BuildButton(Engine::Transform* parent, bool onBoard);

@@ -14,6 +14,7 @@
 #include "meta/tasks/playthrough_walk.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/collection_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/saved_game.h"
 
 namespace {
@@ -41,6 +42,11 @@ protected:
 TEST_F(CollectionChestPackWalkTest, ASmallChestsPackOpensCardByCardInThePackOpeningView) {
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_TRUE(Manager()->IsSystemActive());
+    // The pack opening waits in its slot (the player's tutorial pack is long opened) until the
+    // chest's claim opens a pack; made then, it shows the pack as one made at the start did.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("PacketUnlockView");
+    ASSERT_NE(slot, nullptr) << "the pack opening has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the pack opening it did not show";
     const std::size_t ownedBefore = OwnedCards();
     const long countBefore = SavedPackCount();
 
@@ -57,6 +63,7 @@ TEST_F(CollectionChestPackWalkTest, ASmallChestsPackOpensCardByCardInThePackOpen
         << "no Small chest at 33 %";
     Seconds(1);
     ASSERT_NO_FATAL_FAILURE(TheGiftBoxIsReadable(*box));
+    EXPECT_FALSE(slot->IsBuilt()) << "the task's way to the chest made the pack opening";
     Click(box->_tapToClaimButton.get(), kDt);
     auto* pack = View<PacketUnlockView>();
     ASSERT_TRUE(StepUntil([&] { return Shown<PacketUnlockView>(); }, 10.0)) << "the chest's pack did not open";

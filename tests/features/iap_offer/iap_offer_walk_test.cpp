@@ -26,6 +26,7 @@
 #include "support/drawn.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/level_loop.h"
+#include "support/shipped_game/scene_taps.h"
 #include "support/shipped_game/store_sheet.h"
 #include "ui/xp/reputation_popup.h"
 
@@ -259,6 +260,45 @@ TEST_F(IAPOfferWalkTest, TheAreaOfferWithoutAFreePackClosesOnceBothPacksAreBough
     EXPECT_FALSE(Open(Icon(kAreaOfferId)));
     EXPECT_EQ(Progress(kAreaOfferId)["purchaseLimitGlobal"], 1);
     EXPECT_TRUE(Progress(kAreaOfferId)["purchasedPackIds"].empty()) << "the bought offer's cycle was not cleared";
+}
+
+}  // namespace
+
+namespace {
+
+// The area offer's popup waits in its slot until its icon's tap makes it: by then the window's
+// timer has ticked for seconds that a popup made late never heard, and the popup shows the time
+// left, its title and its store prices as one made with the start would.
+TEST_F(IAPOfferWalkTest, TheOffersPopupMadeAtItsIconsTapShowsTheWindowsTimeLeftAndPrices) {
+    WriteGameData(Orvyn::MetaGame::TaskSystem::TaskManager::kId,
+                  R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
+                  R"("lastRewardClaimedPercentage":0})");
+    WriteGameData(Orvyn::MetaGame::AreaDataManager::kDataId,
+                  R"({"currentAreaId":"A2","currentAreaPlayerData":{},"completedAreaDataDict":{"A1":{}}})");
+    SaveLevel(5);
+    ASSERT_NO_FATAL_FAILURE(ToTheMap());
+    ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheOffer());
+    Seconds(3);
+    ASSERT_NE(Offers(), nullptr);
+    ASSERT_TRUE(Open(Icon(kAreaOfferId))) << "no icon of the area's offer";
+    EXPECT_FALSE(Offers()->IsOfferViewMade(kAreaOfferId)) << "the start made the popup it did not open";
+    EXPECT_FALSE(Offers()->IsOfferViewMade(kOfferId)) << "the start made the level offer's popup";
+
+    SceneTaps::TapOn(Icon(kAreaOfferId)->_button.get(), kDt);
+    ASSERT_TRUE(Offers()->IsOfferViewMade(kAreaOfferId)) << "the icon's tap made no popup";
+    IAPOfferView* popup = Popup(kAreaOfferId);
+    ASSERT_TRUE(StepUntil([&] { return Open(popup); }, 3.0)) << "the icon's tap opened no offer";
+    EXPECT_EQ(popup->_timerText->text(), Icon(kAreaOfferId)->_timerText->text())
+        << "the popup made late shows another time left than its icon";
+    EXPECT_EQ(popup->_timerText->text(), Orvyn::Feature::IAPOffer::IAPOfferRuntimeHandler::GetFormattedTime(
+                                             Offers()->RuntimeHandler()->GetRemainingSeconds(kAreaOfferId)));
+    EXPECT_EQ(popup->_offerNameText->text(), "Area 2 Offer");
+    EXPECT_EQ(popup->_purchasePackViews[0]->_purchaseButton->_iapPriceText->text(), "$0.99");
+    EXPECT_EQ(popup->_fakePriceText->text(), "$1.98");
+    // A second tick reaches the made popup as it reaches the icon.
+    Seconds(2);
+    EXPECT_EQ(popup->_timerText->text(), Icon(kAreaOfferId)->_timerText->text());
+    ASSERT_TRUE(Engine::RenderSystem::RenderToPng(TestScreenshots::Folder("features") / "iap_offer_made_late.png"));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "gameflow/settings/setting_popup.h"
 #include "gameflow/shell/community_popup.h"
 #include "support/shipped_game/claim_walk.h"
+#include "support/shipped_game/late_views.h"
 
 using namespace ClaimWalk;
 
@@ -75,4 +76,51 @@ TEST_F(ClaimWalkTest, ACommunityRewardIsClaimedByATapAndPaidOnce) {
     TapOn(community->socialLikeButton.get(), kDt);
     Seconds(2);
     EXPECT_EQ(StoredValue("Gem"), gems + 10) << "the community reward was paid twice";
+}
+
+// The settings screens and the community popup wait in their slots at a start: the map's
+// settings dot is read from the community's saved marks and shows as the made popup shows its
+// own. The settings button's tap makes the screens; the community's three claims, by taps, take
+// both dots away, and a restart reads them back with neither popup made.
+TEST_F(ClaimWalkTest, TheSettingsDotFollowsTheCommunityRewardsWithTheSettingsMadeLate) {
+    const auto Drawn = [](const Engine::GameObject* dot) { return dot && dot->activeInHierarchy(); };
+    BootToTheMap();
+    auto* home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    Orvyn::UI::LazyView* screens = ShippedGame::LateViewSlot("SettingsScreens");
+    Orvyn::UI::LazyView* communitySlot = ShippedGame::LateViewSlot("CommunityPopup");
+    ASSERT_NE(screens, nullptr) << "the settings screens have no slot";
+    ASSERT_NE(communitySlot, nullptr);
+    EXPECT_FALSE(screens->IsBuilt()) << "the start made the settings screens";
+    EXPECT_FALSE(communitySlot->IsBuilt()) << "the start made the community popup for the settings' dot";
+    EXPECT_TRUE(Drawn(home->_settingsNotificationDot.get())) << "no dot for the community's unclaimed rewards";
+
+    TapOn(ButtonUnder(home, "SettingsButton"), kDt);
+    Seconds(1.5);
+    auto* settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
+    ASSERT_TRUE(Open(settings)) << "the settings button opened no settings";
+    EXPECT_TRUE(Drawn(settings->communityNotificationDot.get())) << "the made settings popup shows no community dot";
+    TapOn(ButtonUnder(settings, "CommunityButton"), kDt);
+    Seconds(1.5);
+    auto* community = game->FindOne<Orvyn::CoreGame::CommunityPopup>();
+    ASSERT_TRUE(Open(community));
+    for (Engine::Button* like :
+         {community->socialLikeButton.get(), community->photoLikeButton.get(), community->videoLikeButton.get()}) {
+        TapOn(like, kDt);
+        Seconds(1.5);
+    }
+    EXPECT_TRUE(community->IsAllRewardClaim()) << "the three taps did not claim the three rewards";
+    TapOn(ButtonUnder(community, "Close"), kDt);
+    Seconds(1.5);
+    EXPECT_FALSE(Drawn(home->_settingsNotificationDot.get())) << "the map's dot stays with every reward claimed";
+
+    RestartToTheMap();
+    home = game->FindOne<Orvyn::CoreGame::HomeView>();
+    EXPECT_FALSE(ShippedGame::LateViewSlot("SettingsScreens")->IsBuilt());
+    EXPECT_FALSE(ShippedGame::LateViewSlot("CommunityPopup")->IsBuilt());
+    EXPECT_FALSE(Drawn(home->_settingsNotificationDot.get())) << "the saved claims do not take the dot away";
+    TapOn(ButtonUnder(home, "SettingsButton"), kDt);
+    Seconds(1.5);
+    settings = game->FindOne<Orvyn::CoreGame::SettingPopup>();
+    ASSERT_TRUE(Open(settings));
+    EXPECT_FALSE(Drawn(settings->communityNotificationDot.get()));
 }

@@ -24,6 +24,7 @@
 #include "platform/sdk/embedded_sdk.h"
 #include "services/sdk_bridge/clients/ts_sdk_leaderboard.h"
 #include "support/screenshot_folder.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/level_loop.h"
 #include "support/shipped_game/tutorial_walk.h"
 #include "ui/reward_popup/reward_collection_popup.h"
@@ -132,7 +133,13 @@ TEST_F(LeaderboardWalkTest, JoinedFromTheMapsButtonAndAServedOrderMovesThePlayer
     Until([&] { return false; }, 0.25);
     Shot("map_button_shine");
 
+    // The leaderboard's popups and board wait in their slot until the button's tap asks for the
+    // join popup; made then, they show what the scene's own made at the start showed.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("LeaderboardUIRoot");
+    ASSERT_NE(slot, nullptr) << "the leaderboard's views have no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the leaderboard's views it did not show";
     Click(Icon(false)->button->GetComponent<Engine::Button>(), kDt);
+    EXPECT_TRUE(slot->IsBuilt()) << "the button's tap made no join popup";
     ASSERT_TRUE(Until([&] { return Join()->IsActive(); }, 3.0)) << "the button did not open the join popup";
     Seconds(1);
     Shot("join_popup");
