@@ -97,6 +97,16 @@ protected:
         ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheOffer());
         ASSERT_NO_FATAL_FAILURE(LeaveTheBoard());
     }
+    // A player at level 5 who has just completed area A1 and come to A2, where the area offer
+    // opens by itself.
+    void SaveAPlayerJustInAreaA2() {
+        WriteGameData(Orvyn::MetaGame::TaskSystem::TaskManager::kId,
+                      R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
+                      R"("lastRewardClaimedPercentage":0})");
+        WriteGameData(Orvyn::MetaGame::AreaDataManager::kDataId,
+                      R"({"currentAreaId":"A2","currentAreaPlayerData":{},"completedAreaDataDict":{"A1":{}}})");
+        SaveLevel(5);
+    }
     void RestartToTheMap() {
         Restart();
         ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
@@ -221,12 +231,7 @@ namespace {
 // pack, so once both packs are bought nothing is left to claim: the popup closes by itself and
 // the icon goes, rather than standing without a close button.
 TEST_F(IAPOfferWalkTest, TheAreaOfferWithoutAFreePackClosesOnceBothPacksAreBought) {
-    WriteGameData(Orvyn::MetaGame::TaskSystem::TaskManager::kId,
-                  R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
-                  R"("lastRewardClaimedPercentage":0})");
-    WriteGameData(Orvyn::MetaGame::AreaDataManager::kDataId,
-                  R"({"currentAreaId":"A2","currentAreaPlayerData":{},"completedAreaDataDict":{"A1":{}}})");
-    SaveLevel(5);
+    SaveAPlayerJustInAreaA2();
     SavePurse({.coins = 500, .gems = 20, .energy = 100});
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheOffer());
@@ -270,12 +275,7 @@ namespace {
 // timer has ticked for seconds that a popup made late never heard, and the popup shows the time
 // left, its title and its store prices as one made with the start would.
 TEST_F(IAPOfferWalkTest, TheOffersPopupMadeAtItsIconsTapShowsTheWindowsTimeLeftAndPrices) {
-    WriteGameData(Orvyn::MetaGame::TaskSystem::TaskManager::kId,
-                  R"({"areaid":"A2","runningTasks":[{"taskId":"T1","taskState":0}],"completedTaskCount":0,)"
-                  R"("lastRewardClaimedPercentage":0})");
-    WriteGameData(Orvyn::MetaGame::AreaDataManager::kDataId,
-                  R"({"currentAreaId":"A2","currentAreaPlayerData":{},"completedAreaDataDict":{"A1":{}}})");
-    SaveLevel(5);
+    SaveAPlayerJustInAreaA2();
     ASSERT_NO_FATAL_FAILURE(ToTheMap());
     ASSERT_NO_FATAL_FAILURE(CloseWhatCoversTheOffer());
     Seconds(3);
