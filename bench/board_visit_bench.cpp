@@ -21,12 +21,15 @@
 #include "engine/core/log.h"
 #include "engine/io/save_writer.h"
 #include "engine/loop/engine.h"
+#include "engine/loop/time.h"
 #include "engine/scene/scene_manager.h"
 #include "gameflow/game/game_manager.h"
 #include "gameflow/home/home_view.h"
 #include "gameflow/loading/scene_names.h"
+#include "services/sdk_bridge/periodic_repeater.h"
 #include "support/allocation_count.h"
 #include "support/returning_player.h"
+#include "support/shipped_game/sdk_wait.h"
 #include "support/shipped_game_on_disk.h"
 
 namespace {
@@ -34,6 +37,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kLevel = 8;
 constexpr int kWarmVisits = 10;
+// The SDK's N-second tracking first runs a minute into the session and builds its tables then,
+// once: the visits that settle the heap go on past its second run.
+constexpr double kWarmSessionSeconds = 2 * Orvyn::TessaraSdk::PeriodicRepeater::kIntervalSeconds + 1.0;
 
 double ThreadCpuUs() {
     timespec now{};
@@ -75,7 +81,11 @@ public:
         if (!FramesUntil([&] { return shipped.Arrived(); }, 3600)) return;
         game_ = shipped.Game();
         if (!game_ || !game_->IsInMeta()) game_ = nullptr;
-        Frames(120);
+        // The SDK stand-in answers in real time while these frames run on the virtual clock as
+        // fast as the machine goes: given its time, as a player's first seconds give it, its
+        // answers (the daily goals', which make their screen's root) come before the visits
+        // that settle the heap, not in the measured ones.
+        ShippedGame::SecondsWithTheSdk(2.0, kFrame);
     }
     bool Started() const { return game_ != nullptr; }
     Orvyn::CoreGame::BoardManager* Board() const { return game_->FindOne<Orvyn::CoreGame::BoardManager>(); }
@@ -110,14 +120,14 @@ private:
     Orvyn::CoreGame::GameManager* game_ = nullptr;
 };
 
-// Ten visits to settle, then the measured ones: the way back's frames, and the heap's growth
-// per visit after the first ten.
 // The writer's last batch goes down before the process's state is reset under its records.
 void End() {
     Engine::SaveWriter::Stop();
     ShippedGameOnDisk::ResetProcess();
 }
 
+// Visits to settle (ten, and on past the session's second minute), then the measured ones: the
+// way back's frames, and the heap's growth over them.
 void BoardVisitOfAReturningPlayer(benchmark::State& state) {
     ShippedGameOnDisk shipped;
     Visits visits(shipped);
@@ -128,7 +138,8 @@ void BoardVisitOfAReturningPlayer(benchmark::State& state) {
         return;
     }
     double back = 0, longest = 0;
-    for (int i = 0; i < kWarmVisits; ++i)
+    int warmVisits = 0;
+    for (; warmVisits < kWarmVisits || Engine::Time::time() < kWarmSessionSeconds; ++warmVisits)
         if (!visits.Visit(back, longest)) {
             state.SkipWithError("a visit to the board did not come back to the map");
             End();
@@ -164,6 +175,8 @@ void BoardVisitOfAReturningPlayer(benchmark::State& state) {
         (static_cast<double>(heapAfter) - static_cast<double>(heapAfterWarm)) / visited;
     // The main thread's blocks, as the heap test counts them: whatever other threads hold aside.
     state.counters["main_thread_blocks_growth_per_visit"] = static_cast<double>(blocksAfter - blocksAfterWarm) / visited;
+    state.counters["main_thread_blocks_growth"] = static_cast<double>(blocksAfter - blocksAfterWarm);
+    state.counters["warm_visits"] = static_cast<double>(warmVisits);
     // The figures go into the error too, as a failed run shows no counters.
     static std::string failure;
     failure = "the way back from the board to the map takes " + std::to_string(backUs[backUs.size() / 2]) +

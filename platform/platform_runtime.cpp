@@ -60,6 +60,7 @@ PlatformRuntime::PlatformRuntime(const Options& options) : settings_(PlatformSet
     Sdk::EmbeddedSdkOptions sdk = Sdk::EmbeddedSdkOptions::FromJson(settings_.Section("sdk"));
     sdk.windowed = options.windowed;
     sdk.dataDir = settings_.DataDir();
+    sdk.keepCalls = false;
     Services::SetSdk(std::make_shared<Sdk::EmbeddedSdk>(std::move(sdk)));
     EmbeddedStoreOptions store = EmbeddedStoreOptions::FromJson(settings_.Section("store"));
     store.windowed = options.windowed;

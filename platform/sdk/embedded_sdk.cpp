@@ -33,6 +33,10 @@ void EmbeddedSdk::Core::ThrowIfSwitched(std::string_view shortClass, std::string
 }
 
 void EmbeddedSdk::Core::Enter(std::string_view shortClass, std::string_view method, const NativeArgs& args) {
+    if (!keepCalls) {
+        ThrowIfSwitched(shortClass, method);
+        return;
+    }
     std::string line = std::string(shortClass) + "." + std::string(method) + "(";
     for (size_t i = 0; i < args.size(); ++i) line += (i ? ", " : "") + DescribeValue(args[i]);
     line += ")";
@@ -88,6 +92,7 @@ EmbeddedSdk::EmbeddedSdk() : EmbeddedSdk(EmbeddedSdkOptions{}) {}
 EmbeddedSdk::EmbeddedSdk(EmbeddedSdkOptions options) : core_(std::make_shared<Core>()) {
     leaderboard_ = std::make_shared<EmbeddedLeaderboard>(core_, options.leaderboard, options.dataDir);
     core_->options = std::move(options);
+    core_->keepCalls = core_->options.keepCalls;
     core_->puzzleMaster =
         std::make_shared<EmbeddedPuzzleMaster>(core_, core_->options.puzzleMaster, core_->options.dataDir);
     DefineSdkClasses();

@@ -26,7 +26,8 @@ public:
 
     // The calls that reached an SDK object, oldest first, as "Class.method(arg, arg)" with the
     // class's last name segment and the arguments as DescribeValue gives them: the last
-    // kKeptCalls of them, as the shipped game runs with this SDK for as long as it is played.
+    // kKeptCalls of them, as a long walk runs with this SDK for as long as it plays. None when
+    // the options keep no calls (the shipped game's).
     static constexpr size_t kKeptCalls = 1000;
     std::vector<std::string> Calls() const;
     void ClearCalls();

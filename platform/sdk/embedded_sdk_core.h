@@ -24,6 +24,8 @@ struct EmbeddedSdk::Core {
     mutable std::mutex mutex;
     EmbeddedSdkOptions options;
     std::vector<std::string> calls;
+    // From the options, set before the first call and never after: read without the lock.
+    bool keepCalls = true;
     bool initDone = false;
     NativeObjectRef gameCallbacks;
     NativeObjectRef mediationCallbacks;

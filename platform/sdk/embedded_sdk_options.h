@@ -89,6 +89,10 @@ struct EmbeddedSdkOptions {
     // Where the SDK keeps what it owns across runs, as a phone's SDK keeps it in the app's
     // storage (not from the file: the data folder). Empty: kept in memory only.
     std::filesystem::path dataDir;
+    // Whether the calls are kept for EmbeddedSdk::Calls (not from the file). Tests read them;
+    // the shipped game does not, and there each line would hold the tracking batch it was
+    // handed, a couple of thousand lines at a time for as long as the game is played.
+    bool keepCalls = true;
 
     PuzzleMasterOptions puzzleMaster;
 

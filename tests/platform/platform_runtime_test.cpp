@@ -10,6 +10,7 @@
 #include "platform/http/http_client.h"
 #include "platform/http/local_backend.h"
 #include "platform/platform_runtime.h"
+#include "platform/sdk/embedded_sdk.h"
 #include "platform/sdk/native_bridge.h"
 #include "platform/sdk/sdk_class_names.h"
 #include "platform/services.h"
@@ -51,6 +52,10 @@ TEST_F(EngineTest, PlatformRuntimeStartsTheBackendAndReadsServiceSwitches) {
         // The in-house SDK's stand-in answers with the values of its section.
         auto runtimes = Sdk::NativeClass(Sdk::SdkClasses::kRuntimes).CallStatic<Sdk::NativeObjectRef>("getInstance");
         EXPECT_EQ(runtimes->Call<std::string>("getRuntimeDataForGame", {std::string("r")}), "from settings");
+        // and, as the shipped game's, keeps no record of the calls it was made.
+        auto sdk = std::dynamic_pointer_cast<Sdk::EmbeddedSdk>(Services::Sdk());
+        ASSERT_NE(sdk, nullptr);
+        EXPECT_TRUE(sdk->Calls().empty());
     }
     EXPECT_EQ(Services::Http(), nullptr);  // torn down with the runtime
 }

@@ -89,6 +89,9 @@ public:
         game_ = nullptr;
         Orvyn::CoreGame::GameScenes::Options options;
         options.connectivityUrl = ConnectivityUrl();
+        // The tracker's records go to the loopback backend, which confirms them, as the
+        // executable's do; without it they would pile up to the queue's cap.
+        options.trackingUrl = runtime_->settings().Endpoints().tracking;
         options.extraMainSceneContent = [this, content = std::move(content)](Orvyn::CoreGame::MainSceneParts& parts) {
             if (content) content(parts);
             reporter_ = parts.reporter;

@@ -81,6 +81,20 @@ TEST_F(EmbeddedSdkTest, ALongSessionKeepsOnlyTheLatestCalls) {
     EXPECT_EQ(calls.back(), "ExperimentManager.getChosenVariantForGame(e" + std::to_string(made - 1) + ", )");
 }
 
+// The shipped game's SDK keeps no record of its calls (each would hold the tracking batch it
+// was handed, for as long as the game is played), yet its failure switches still fire.
+TEST_F(EmbeddedSdkTest, WithoutAKeptRecordCallsLeaveNothingAndSwitchesStillFail) {
+    EmbeddedSdkOptions options;
+    options.keepCalls = false;
+    options.failures["Runtimes.getRuntimeDataForGame"] = FailureKind::Android;
+    Install(options);
+    auto experiments = Singleton(SdkClasses::kExperimentManager);
+    for (int i = 0; i < 50; ++i) experiments->Call<int32_t>("getChosenVariantForGame", {std::string("e"), std::string()});
+    EXPECT_THROW(Singleton(SdkClasses::kRuntimes)->Call<std::string>("getRuntimeDataForGame", {std::string("a")}),
+                 NativeException);
+    EXPECT_TRUE(sdk->Calls().empty());
+}
+
 TEST_F(EmbeddedSdkTest, FailureSwitchesRaiseEitherKindAndMissingClassesAreNotFound) {
     EmbeddedSdkOptions options;
     options.failures["ExperimentManager.getChosenVariantForGame"] = FailureKind::Android;
