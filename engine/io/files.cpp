@@ -100,7 +100,13 @@ bool IsOwnTemporary(const std::string& name) {
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
+std::atomic<size_t>& FailureCount() {
+    static std::atomic<size_t> count{0};
+    return count;
+}
+
 void LogFailure(std::string_view what, const fs::path& path, std::string_view reason) {
+    ++FailureCount();
     std::string message(what);
     message += " '";
     message += path.string();
@@ -441,6 +447,10 @@ void Files::SetCommitStopForTesting(std::optional<size_t> steps) {
     std::lock_guard lock(WriteMutex());
     CommitStop() = steps;
 }
+
+void Files::SyncFolderNames(const fs::path& folder) { SyncFolder(folder); }
+
+size_t Files::FailuresLogged() { return FailureCount().load(); }
 
 size_t Files::WritesMadeForTesting() { return WritesMade().load(); }
 size_t Files::BytesWrittenForTesting() { return BytesWritten().load(); }
