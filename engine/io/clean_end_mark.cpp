@@ -125,14 +125,15 @@ bool CleanEndMark::Take(const fs::path& folder) {
     // A read that fails is logged by ReadAllText itself.
     const std::optional<std::string> text = Files::ReadAllText(mark, &missing);
     if (missing) return false;
-    // Gone before this run writes anything, and durably so: a kill or a power loss from here
-    // on leaves no mark that would spare the next start its sweep.
+    // Gone before this run writes anything: a kill from here on leaves no mark that would
+    // spare the next start its sweep. Its deletion is on the disk before this run's first
+    // batch journal is, so a power loss that leaves a journal leaves no mark either.
     if (::unlink(mark.c_str()) != 0 && errno != ENOENT) {
         Log::Warning("The clean-end mark '" + mark.string() + "' cannot be deleted (" + std::strerror(errno) +
                      "); the data folder is looked through for unfinished writes");
         return false;
     }
-    Files::SyncFolderNames(folder);
+    Files::SyncFolderBeforeItsNextBatch(folder);
     if (!text) return false;
     Mark parsed;
     if (const std::string field = Parse(*text, parsed); !field.empty()) {

@@ -33,7 +33,8 @@ public:
     // when the mark could not be written.
     static bool EndCleanly(const std::filesystem::path& folder);
     // At a start, before anything is written to the folder: reads the mark and deletes it
-    // (durably, so a start cut short by a power loss is not taken for a clean end), then
+    // (durably before the run's first batch, so a batch cut short by a power loss is never
+    // taken for a clean end), then
     // true only when it was there and the folder's log still ends with its token at its
     // size. No mark gives false quietly; an unreadable or corrupt one, one warning line.
     static bool Take(const std::filesystem::path& folder);

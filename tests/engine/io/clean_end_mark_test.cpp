@@ -91,6 +91,15 @@ TEST_F(CleanEndMarkTest, ACleanEndSparesTheNextStartItsSweepAndAKillAfterItDoesN
     Start(folder_);
     EXPECT_TRUE(Files::Exists(planted)) << "the start after a clean end swept";
     EXPECT_FALSE(Files::Exists(At(CleanEndMark::kFileName))) << "the mark outlived the start that read it";
+    // The mark's deletion is on the disk before the run's first journal: that batch syncs the
+    // data folder once more than the next one.
+    const auto foldersSyncedByABatch = [this](const char* text) {
+        const size_t before = Files::SyncCountsOnThisThreadForTesting().folders;
+        EXPECT_TRUE(Files::WriteAllTexts({{At("GameData/Coins.json"), text}, {At("GameData/Gems.json"), text}}));
+        return Files::SyncCountsOnThisThreadForTesting().folders - before;
+    };
+    const size_t first = foldersSyncedByABatch("first");
+    EXPECT_EQ(first, foldersSyncedByABatch("second") + 1);
     Start(copy);
     EXPECT_TRUE(Files::Exists(plantedInCopy)) << "a whole copy of a cleanly ended folder was swept";
 
