@@ -24,6 +24,7 @@
 #include "engine/core/log_outputs.h"
 #include "engine/input/input_replay.h"
 #include "engine/input/sdl_input_source.h"
+#include "engine/io/clean_end_mark.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/data_path.h"
 #include "engine/io/files.h"
@@ -55,7 +56,7 @@ constexpr const char* kLoadingScene = Orvyn::CoreGame::SceneNames::kLoadingScene
 constexpr const char* kVersionText = "1.0.0";
 constexpr int kBuildVersion = Orvyn::Foundation::kShippedApplicationVersion;
 constexpr double kHeadlessFrame = 1.0 / 60.0;
-constexpr const char* kLogFileName = "merge-zelkin.log";
+constexpr const char* kLogFileName = Engine::CleanEndMark::kLogFileName;
 // Another copy of the game runs on the data folder.
 constexpr int kExitFolderInUse = 3;
 
@@ -202,12 +203,13 @@ int main(int argc, char** argv) {
         Engine::DataPath::SetPersistent(*line->dataDir);
     }
     // Two copies on one folder would each overwrite what the other saved: the second is
-    // refused before it touches anything there.
+    // refused before it touches anything there, and before it would take a half-done write of
+    // the first for a kill's leftover, or the last run's clean-end mark for its own.
     Engine::DataFolderLock folderLock;
     {
-        Engine::Files::CreateDirectories(Engine::DataPath::Persistent());
+        const std::filesystem::path folder = Engine::DataPath::Unsettled();
         std::string why;
-        switch (folderLock.Acquire(Engine::DataPath::Persistent(), why)) {
+        switch (folderLock.Acquire(folder, why)) {
             case Engine::DataFolderLock::Result::Locked: break;
             case Engine::DataFolderLock::Result::InUse:
                 std::fprintf(stderr, "merge-zelkin: %s\n", why.c_str());
@@ -216,10 +218,12 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "merge-zelkin: %s\n", why.c_str());
                 return 2;
         }
+        // Before the log is started anew, which would no longer match the mark.
+        Engine::DataPath::SettleHeld(folder);
     }
     // A release build's console shows what needs attention; every line goes to the file.
     Engine::LogOutputs::SetConsoleLevel(kConsoleLevel);
-    Engine::LogOutputs::OpenFile(Engine::DataPath::Persistent() / kLogFileName);
+    const bool logOpen = Engine::LogOutputs::OpenFile(Engine::DataPath::Persistent() / kLogFileName);
     Engine::Log::Info("Data folder: " + Engine::DataPath::Persistent().string());
     // What an older version left open to every local user (the sign-in id among it) is
     // narrowed once here; everything made from now on is created for this user alone.
@@ -323,6 +327,12 @@ int main(int argc, char** argv) {
     Engine::SaveWriter::Stop();
     // The stand-ins' files still on their way (the cloud's accounts, the store's books).
     Engine::BackgroundWrites::Drain();
-    Engine::LogOutputs::CloseFile();
+    // Every write of this run is on the disk or was given up: the next start may skip its
+    // sweep, unless a file's write or deletion failed (the start's own sweep's among them),
+    // which may have left a journal or a temporary for it.
+    if (logOpen && Engine::Files::FailuresLogged() == 0)
+        Engine::CleanEndMark::EndCleanly(Engine::DataPath::Persistent());
+    else
+        Engine::LogOutputs::CloseFile();
     return exitCode;
 }

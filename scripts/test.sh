@@ -197,4 +197,8 @@ grep '^kill walk: .* kills ' "$logs/kill-walk.log" || true
 # or sync on the main thread before the quit).
 step main-thread-syncs bounded 600 python3 tests/window/main_thread_sync_test.py "$release/merge-zelkin"
 
+# The rich returning player ended cleanly and started again under strace: that start walks no
+# folder for what interrupted writes left, and one without the quit's mark does.
+step clean-end-start bounded 300 python3 tests/window/clean_end_start_test.py "$release/merge-zelkin"
+
 echo "test: all passed in $(since "$started") with $jobs jobs"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/io/clean_end_mark.h"
 #include "engine/io/data_folder_lock.h"
 #include "engine/io/files.h"
 
@@ -25,6 +26,7 @@ struct DataPathState {
     std::optional<fs::path> override;
     fs::path lastEnsured;  // the folder asked for and already created, so Persistent() stays cheap
     fs::path resolved;     // lastEnsured's real path
+    bool settled = false;  // what interrupted writes left in `resolved` was looked after
 };
 
 DataPathState& State() {
@@ -63,29 +65,66 @@ fs::path DataPath::Default() {
     return HomeFolder() / ".local" / "share" / kApplicationFolder;
 }
 
+namespace {
+
+// Creates and resolves the folder asked for when it is not the one already handed out; the
+// state's mutex is held. False when it cannot be created.
+bool EnsureLocked(DataPathState& state, const fs::path& path) {
+    if (path == state.lastEnsured) return true;
+    if (!Files::CreateDirectories(path)) return false;
+    // The real folder, not the name of a link to it: what is named beside it (the store's
+    // books) must be the same whichever name the folder was reached by, or one player's
+    // purchases would be kept in two books.
+    std::error_code ec;
+    fs::path real = fs::canonical(path, ec);
+    state.lastEnsured = path;
+    state.resolved = ec ? path : real;
+    state.settled = false;
+    return true;
+}
+
+// What interrupted writes left in the folder is settled once, at this process's start on it:
+// a run that ended cleanly left nothing and a mark saying so (CleanEndMark); without one that
+// still matches the folder, every folder below is looked through.
+void Settle(const fs::path& folder) {
+    if (!CleanEndMark::Take(folder)) Files::RemoveStaleTemporaries(folder);
+}
+
+}  // namespace
+
 fs::path DataPath::Persistent() {
     DataPathState& state = State();
     std::lock_guard lock(state.mutex);
     fs::path path = state.override ? *state.override : Default();
-    if (path != state.lastEnsured) {
-        if (!Files::CreateDirectories(path)) return path;
-        // The real folder, not the name of a link to it: what is named beside it (the store's
-        // books) must be the same whichever name the folder was reached by, or one player's
-        // purchases would be kept in two books.
-        std::error_code ec;
-        fs::path real = fs::canonical(path, ec);
-        state.lastEnsured = path;
-        state.resolved = ec ? path : real;
-        // The first hand-out of a folder is this process's start on it: whatever write left
-        // a temporary or a batch's journal there was interrupted, unless a running copy holds
-        // the folder (this one is then refused it), whose batch must not be finished for it.
+    if (!EnsureLocked(state, path)) return path;
+    if (!state.settled) {
+        state.settled = true;
+        // Whatever write left a temporary or a batch's journal there was interrupted, unless a
+        // running copy holds the folder (this one is then refused it): its batch must not be
+        // finished for it, nor its clean-end mark taken.
         if (DataFolderLock::HeldElsewhere(state.resolved))
             Log::Warning("The data folder '" + state.resolved.string() +
                          "' is held by a running copy of the game; its unfinished writes are left to it");
         else
-            Files::RemoveStaleTemporaries(state.resolved);
+            Settle(state.resolved);
     }
     return state.resolved;
+}
+
+fs::path DataPath::Unsettled() {
+    DataPathState& state = State();
+    std::lock_guard lock(state.mutex);
+    fs::path path = state.override ? *state.override : Default();
+    if (!EnsureLocked(state, path)) return path;
+    return state.resolved;
+}
+
+void DataPath::SettleHeld(const fs::path& folder) {
+    DataPathState& state = State();
+    std::lock_guard lock(state.mutex);
+    if (state.settled || folder != state.resolved) return;
+    state.settled = true;
+    Settle(state.resolved);
 }
 
 fs::path DataPath::Beside(std::string_view suffix) {

@@ -11,10 +11,18 @@ namespace Engine {
 struct DataPath {
     // The override when one is set (command line, tests), otherwise Default(), as its real
     // path (links and ".." resolved) once it exists. The folder is created the first time it
-    // is handed out, and what interrupted writes left in it is settled then
-    // (Files::RemoveStaleTemporaries), before anything reads a record there, unless a running
-    // copy of the game holds the folder's lock.
+    // is handed out, and what interrupted writes left in it is settled then, before anything
+    // reads a record there, unless a running copy of the game holds the folder's lock: the
+    // clean-end mark is taken (CleanEndMark::Take) and, unless it matched, every folder below
+    // is swept (Files::RemoveStaleTemporaries).
     static std::filesystem::path Persistent();
+    // The game's start: the folder as Persistent() hands it out, created, but not settled, so
+    // that the start takes the folder's lock first and a copy refused it leaves the folder
+    // (its clean-end mark among it) untouched. SettleHeld, under that lock, settles it.
+    static std::filesystem::path Unsettled();
+    // Settles the folder Unsettled() gave, which this process's DataFolderLock now holds; a
+    // folder already settled, or another one, is left as it is.
+    static void SettleHeld(const std::filesystem::path& folder);
     // Sets the override (made absolute, so a later change of the working folder does not
     // move it); the empty path removes it.
     static void SetPersistent(std::filesystem::path path);

@@ -100,7 +100,13 @@ bool IsOwnTemporary(const std::string& name) {
 
 std::string ErrnoText(int error) { return std::error_code(error, std::generic_category()).message(); }
 
+std::atomic<size_t>& FailureCount() {
+    static std::atomic<size_t> count{0};
+    return count;
+}
+
 void LogFailure(std::string_view what, const fs::path& path, std::string_view reason) {
+    ++FailureCount();
     std::string message(what);
     message += " '";
     message += path.string();
@@ -288,6 +294,17 @@ void FinishBatch(const fs::path& journalPath) {
                   std::to_string(journal->entries.size()) + " file(s) replaced under '" + folder.string() + "'");
 }
 
+// Folders whose names must be on the disk before a batch inside them puts its journal down
+// (Files::SyncFolderBeforeItsNextBatch). Guarded by the write lock.
+std::vector<fs::path>& FoldersToSyncBeforeABatch() {
+    static std::vector<fs::path> folders;
+    return folders;
+}
+
+bool Inside(const fs::path& path, const fs::path& folder) {
+    return std::mismatch(folder.begin(), folder.end(), path.begin(), path.end()).first == folder.end();
+}
+
 // Two files or more, all or none: see WriteAllTexts. The caller holds the write lock.
 bool CommitJournaled(const std::vector<const Files::TextWrite*>& changed) {
     std::vector<fs::path> targets;
@@ -298,6 +315,11 @@ bool CommitJournaled(const std::vector<const Files::TextWrite*>& changed) {
     }
     const fs::path journalFolder = BatchJournal::FolderFor(targets);
     const fs::path journalPath = journalFolder / BatchJournal::kFileName;
+    std::erase_if(FoldersToSyncBeforeABatch(), [&](const fs::path& folder) {
+        if (!Inside(journalFolder, folder)) return false;
+        SyncFolder(folder);
+        return true;
+    });
     // A journal a failed rename left: its batch ends before this one reuses the name.
     if (Files::Exists(journalPath)) FinishBatch(journalPath);
 
@@ -441,6 +463,13 @@ void Files::SetCommitStopForTesting(std::optional<size_t> steps) {
     std::lock_guard lock(WriteMutex());
     CommitStop() = steps;
 }
+
+void Files::SyncFolderBeforeItsNextBatch(const fs::path& folder) {
+    std::lock_guard lock(WriteMutex());
+    FoldersToSyncBeforeABatch().push_back(folder.lexically_normal());
+}
+
+size_t Files::FailuresLogged() { return FailureCount().load(); }
 
 size_t Files::WritesMadeForTesting() { return WritesMade().load(); }
 size_t Files::BytesWrittenForTesting() { return BytesWritten().load(); }

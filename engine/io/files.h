@@ -81,6 +81,15 @@ struct Files {
     // temporaries were removed.
     static size_t RemoveStaleTemporaries(const std::filesystem::path& folder);
 
+    // What was created, renamed or deleted in the folder is made durable (an fsync of the
+    // folder) by the next batch of WriteAllTexts inside it, before its journal goes down, on
+    // the thread that writes it: a start need not wait for the disk for what only a batch
+    // cut short by a power loss would find.
+    static void SyncFolderBeforeItsNextBatch(const std::filesystem::path& folder);
+    // How many failures of a file's read, write or deletion this process has logged: a run
+    // that had one may have left a batch's journal or a temporary for the next start's sweep.
+    static size_t FailuresLogged();
+
     // Copies the file beside itself as "<name>.<UTC yyyyMMdd-HHmmss>[-n]<suffix>", never over
     // an earlier copy. The new path; nullopt (logged) when the copy failed or there is no file.
     static std::optional<std::filesystem::path> CopyAside(const std::filesystem::path& path,

@@ -6,9 +6,11 @@ arriving on the map), each with --until-started on a fresh data folder, and read
 `perf stat` the processor time of all threads, the user and system parts and the page faults.
 Where the binary logs the processor time at which its start arrived ("Start arrived after"),
 that figure is shown too: what the player waits for, without the exit that follows.
+"rich-again" is the rich returning player's next start: the fresh copy started once to the map
+and ended cleanly first, then the measured start on the same folder.
 Prints, per binary and start, min / median / max, with the load before and after.
 
-    scripts/measure/start_pairs.py [--rounds 7] [--starts new,rich] BINARY [BINARY...]
+    scripts/measure/start_pairs.py [--rounds 7] [--starts new,rich,rich-again] BINARY [BINARY...]
 """
 
 import argparse
@@ -37,6 +39,11 @@ def run_start(binary, scratch, start):
     else:
         shutil.copytree(RICH_PLAYER, data)
         args += ["--clock", RICH_CLOCK]
+        if start == "rich-again":
+            # The returning player's next start: the first one, not measured, ends cleanly.
+            first = subprocess.run([str(binary)] + args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            if first.returncode != 0:
+                return None
     run = subprocess.run(["perf", "stat", "-x,", "-e", EVENTS, str(binary)] + args,
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
     if run.returncode != 0:

@@ -59,8 +59,9 @@ PLAYED = {"seed": 7, "events": [
     {"t": 32, "type": "tap", "x": 261, "y": 1515},
     {"t": 40, "type": "tap", "x": 138, "y": 87}]}
 PLAYED_SECONDS = 46
-# What the game writes only while it runs, not what a player's folder keeps between starts.
-RUN_FILES = ("merge-zelkin.log", "merge-zelkin.lock")
+# What the game writes only while it runs, not what a player's folder keeps between starts
+# (the clean end's mark is gone with the log it names: the kept folder's start sweeps).
+RUN_FILES = ("merge-zelkin.log", "merge-zelkin.lock", "merge-zelkin.clean-end")
 MAP_LINE = "Start-up complete: the map screen"
 # A log line of any of these says the folder needed mending: the kept folder must need none.
 REPAIR_WORDS = ("[warning]", "[error]", "repair", "could not be read", "corrupt")
