@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -156,6 +157,9 @@ struct FrameCost {
     double cpuUs = 0;
     long allocations = 0;
     size_t syncs = 0;
+    // The heaviest single stretch: a merge that completes a daily goal does more than most.
+    double maxCpuUs = 0;
+    long maxAllocations = 0;
 };
 
 template <class Work>
@@ -168,8 +172,11 @@ void Measure(FrameCost& into, Work&& work) {
         work();
         allocations = count.Value();
     }
-    into.cpuUs += ThreadCpuUs() - before;
+    const double cpuUs = ThreadCpuUs() - before;
+    into.cpuUs += cpuUs;
     into.allocations += allocations;
+    into.maxCpuUs = std::max(into.maxCpuUs, cpuUs);
+    into.maxAllocations = std::max(into.maxAllocations, allocations);
     into.syncs += Engine::Files::SyncsOnThisThreadForTesting() - syncsBefore;
 }
 
@@ -208,6 +215,8 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
     const auto per = [n](double total) { return total / n; };
     state.counters["cpu_us"] = per(drop.cpuUs);
     state.counters["allocations"] = per(static_cast<double>(drop.allocations));
+    state.counters["cpu_us_max"] = drop.maxCpuUs;
+    state.counters["allocations_max"] = static_cast<double>(drop.maxAllocations);
     state.counters["frame_thread_syncs"] = per(static_cast<double>(drop.syncs));
     state.counters["build_cpu_us"] = per(build.cpuUs);
     state.counters["build_allocations"] = per(static_cast<double>(build.allocations));
@@ -220,7 +229,8 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
     failure = std::to_string(per(drop.cpuUs)) + " µs of processor time, " +
               std::to_string(per(static_cast<double>(drop.allocations))) + " allocations and " +
               std::to_string(per(static_cast<double>(drop.syncs))) +
-              " syncs of the disk a merge's frame on the frame thread (the budget is 300 µs, 200 and none); "
+              " syncs of the disk a merge's frame on the frame thread (the budget is 300 µs, 200 and none), " +
+              std::to_string(drop.maxAllocations) + " allocations in the heaviest (the budget is 300); "
               "the next batch's build frame " +
               std::to_string(per(build.cpuUs)) + " µs, " + std::to_string(per(static_cast<double>(build.allocations))) +
               " allocations and " + std::to_string(per(static_cast<double>(build.syncs))) + " syncs (none allowed); " +
@@ -228,7 +238,9 @@ void MergeFrameOnAFullBoard(benchmark::State& state) {
     if (drop.syncs > 0 || build.syncs > 0)
         Fail(state, failure);
     else
-        FailOverBudget(state, per(drop.cpuUs) > 300.0 || per(static_cast<double>(drop.allocations)) > 200.0,
+        FailOverBudget(state,
+                       per(drop.cpuUs) > 300.0 || per(static_cast<double>(drop.allocations)) > 200.0 ||
+                           drop.maxAllocations > 300,
                        failure.c_str());
 }
 BENCHMARK(MergeFrameOnAFullBoard)->Unit(benchmark::kMicrosecond)->Iterations(50);

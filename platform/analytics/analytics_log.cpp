@@ -14,6 +14,7 @@
 #include "engine/io/files.h"
 #include "engine/io/save_writer.h"
 #include "engine/json/json_detail.h"
+#include "engine/json/json_full_profile.h"
 #include "engine/time/clock.h"
 
 namespace Platform {
@@ -164,13 +165,30 @@ std::filesystem::path AnalyticsLog::PreviousPath(AnalyticsStream stream) {
 }
 
 bool AnalyticsLog::Append(AnalyticsStream stream, const Engine::JsonDetail::Json& event) {
-    Engine::JsonDetail::Json line = Engine::JsonDetail::Json::object();
-    line["time"] = Engine::Clocks::Device().UtcNow().ToIsoString();
+    // The line is the event with the time first, written out without a copy of the event's
+    // tree (an event is logged inside the frame of what it reports). Invalid UTF-8 in a
+    // parameter is repaired, never thrown out of an analytics call.
+    namespace Text = Engine::FullJsonDetail;
+    std::string text;
+    text.reserve(256);
+    text += "{\"time\":";
+    const auto time = event.is_object() ? event.find("time") : event.end();
+    if (time != event.end())
+        Text::AppendCompact(text, *time);
+    else
+        Text::AppendString(text, Engine::Clocks::Device().UtcNow().ToIsoString());
     if (event.is_object())
-        for (const auto& [key, value] : event.items()) line[key] = value;
-    // Invalid UTF-8 in a parameter must not throw out of an analytics call.
-    std::string text = line.dump(-1, ' ', false, Engine::JsonDetail::Json::error_handler_t::replace);
-    text += '\n';
+        for (auto it = event.begin(); it != event.end(); ++it) {
+            if (it == time) continue;
+            text += ',';
+            Text::AppendString(text, it.key());
+            text += ':';
+            if (it.value().is_string())
+                Text::AppendString(text, it.value().get_ref<const std::string&>());
+            else
+                Text::AppendCompact(text, it.value());
+        }
+    text += "}\n";
 
     if (Engine::SaveWriter::Running()) {
         static const bool registered = (Engine::SaveWriter::AddRecordBuilder([] { WritePending(); }), true);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/io/background_writes.h"
+#include "engine/json/json_full_profile.h"
 #include "engine/time/clock.h"
 #include "platform/sdk/embedded_sdk_core.h"
 
@@ -268,23 +269,43 @@ void EmbeddedPuzzleMaster::Load() {
 void EmbeddedPuzzleMaster::Save() const {
     if (file_.empty()) return;
     std::lock_guard writing(saveMutex_);
-    Json json;
+    // A goal's completion is recorded inside the merge's frame: the day's text is written out
+    // field by field (its keys in the order a JSON object of the library sorts them, so the
+    // file reads as it always did), and the file goes down on the stand-ins' writing thread
+    // (which logs a failed write), never with a sync on the frame.
+    namespace Text = Engine::FullJsonDetail;
+    std::string text;
+    text.reserve(160 + 80 * day_.goals.size());
     {
         std::lock_guard lock(mutex_);
-        json["midnight"] = day_.midnight;
-        json["totalProgress"] = day_.totalProgress;
-        json["currentGoalProgress"] = day_.currentGoalProgress;
-        json["currentGoalId"] = day_.currentGoalId;
-        json["ftueViewed"] = day_.ftueViewed;
-        json["screenViewed"] = day_.screenViewed;
-        json["goals"] = Json::array();
-        for (const Goal& g : day_.goals)
-            json["goals"].push_back(
-                {{"target", g.target}, {"reward", g.reward}, {"reveal", g.reveal}, {"claimStatus", g.claimStatus}});
+        text += "{\"currentGoalId\":";
+        Text::AppendInteger(text, day_.currentGoalId);
+        text += ",\"currentGoalProgress\":";
+        Text::AppendInteger(text, day_.currentGoalProgress);
+        text += ",\"ftueViewed\":";
+        text += day_.ftueViewed ? "true" : "false";
+        text += ",\"goals\":[";
+        for (size_t i = 0; i < day_.goals.size(); ++i) {
+            const Goal& g = day_.goals[i];
+            text += i ? ",{\"claimStatus\":" : "{\"claimStatus\":";
+            Text::AppendInteger(text, g.claimStatus);
+            text += ",\"reveal\":";
+            Text::AppendInteger(text, g.reveal);
+            text += ",\"reward\":";
+            Text::AppendString(text, g.reward);
+            text += ",\"target\":";
+            Text::AppendInteger(text, g.target);
+            text += '}';
+        }
+        text += "],\"midnight\":";
+        Text::AppendInteger(text, day_.midnight);
+        text += ",\"screenViewed\":";
+        text += day_.screenViewed ? "true" : "false";
+        text += ",\"totalProgress\":";
+        Text::AppendInteger(text, day_.totalProgress);
+        text += '}';
     }
-    // A goal's completion is recorded inside the merge's frame: the day's file goes down on the
-    // stand-ins' writing thread (which logs a failed write), never with a sync on the frame.
-    Engine::BackgroundWrites::Write(file_, json.dump());
+    Engine::BackgroundWrites::Write(file_, std::move(text));
 }
 
 }  // namespace Platform::Sdk

@@ -12,6 +12,8 @@
 #include "engine/io/files.h"
 #include "engine/io/save_writer.h"
 #include "engine/io/temp_data_path.h"
+#include "engine/json/json_detail.h"
+#include "engine/time/clock.h"
 
 namespace {
 
@@ -101,6 +103,33 @@ TEST(AnalyticsLogTest, AnEventWritesItsLineWhateverTheLogsSize) {
     EXPECT_EQ(events[events.size() - 21]["event"], "alone");
     EXPECT_EQ(events.back()["event"], "batched");
     EXPECT_EQ(Engine::Files::ReadAllText(path)->size(), big.size() + line + batched) << "nothing rewritten";
+}
+
+// A line is written out field by field: it must read as the tree the event was copied into
+// used to write, the time first, nested values whole, a time of the event's own kept in first
+// place and bad UTF-8 repaired rather than thrown.
+TEST(AnalyticsLogTest, ALineIsTheEventWithTheTimeFirst) {
+    Engine::ScopedTempDataPath data;
+    Engine::ScopedClock clock{Engine::DateTime(2027, 1, 2, 3, 4, 5, Engine::DateTimeKind::Utc)};
+    using Json = Engine::JsonDetail::Json;
+    const Json withParameters = {{"type", "event"},
+                                 {"name", "merge \"x\"\n"},
+                                 {"parameters", Json::array({Json{{"name", "level"}, {"type", "int"}, {"value", 7}}})}};
+    Json withItsOwnTime = Json::object();
+    withItsOwnTime["type"] = "userId";
+    withItsOwnTime["time"] = "earlier";
+    const Json badText = {{"name", std::string("caf\xC3")}, {"n", 1.5}};
+    for (const Json& event : {withParameters, withItsOwnTime, badText, Json::object()}) {
+        const fs::path path = AnalyticsLog::Path(AnalyticsStream::Social);
+        const size_t before = SizeOf(path);
+        ASSERT_TRUE(AnalyticsLog::Append(AnalyticsStream::Social, event));
+        Json line = Json::object();
+        line["time"] = Engine::Clocks::Device().UtcNow().ToIsoString();
+        for (const auto& [key, value] : event.items()) line[key] = value;
+        const std::optional<std::string> text = Engine::Files::ReadAllText(path);
+        ASSERT_TRUE(text.has_value());
+        EXPECT_EQ(text->substr(before), Engine::JsonDetail::Dump(line, -1) + "\n") << Engine::JsonDetail::Dump(event, -1);
+    }
 }
 
 // A kill cut the last line short: the reader leaves it out and the next start's first line

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/log.h"
 #include "engine/io/background_writes.h"
 #include "engine/io/files.h"
@@ -79,6 +81,11 @@ TEST_F(EmbeddedPuzzleMasterTest, ADayStartsAtTheFirstStartAndComesBackWithTheCla
     PuzzleMaster()->Call("onPuzzleMasterFtueViewed", {});
     // A report that would move a status back is not taken.
     PuzzleMaster()->Call("onPuzzleMasterScreenClosed", {int32_t{3}, int32_t{1}, int32_t{1}, std::string("1&0")});
+    // The day's file, written field by field, reads as the JSON library would write it.
+    Engine::BackgroundWrites::Drain();
+    const std::optional<std::string> kept = Engine::Files::ReadAllText(folder / "sdk_puzzle_master.json");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(nlohmann::json::parse(*kept).dump(), *kept);
 
     callbacks = Start();
     EXPECT_EQ(Of(callbacks, "sendPuzzleMasterData"),
