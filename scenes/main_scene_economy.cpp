@@ -69,11 +69,19 @@ void AddEconomy(MainSceneParts& parts) {
     Service<Economy::PackagePurchaseHandler>(services, "PackagePurchaseHandler")->_packagePurchaseDataSO =
         Economy::PackagePurchaseAsset::LoadShipped();
 
-    Economy::ShopView* shop = Economy::EconomyPrefabs::BuildShopView(parts.canvas);
-    deals->_dailyDealView = shop->_dailyDealView;
-    shop->_dailyDealView->_handler = deals;
-    sale->flashSaleView = shop->_flashSaleView;
-    shop->_flashSaleView->_handler = sale;
+    // The shop with its deals and flash sale, made when first looked up (a shop button, a
+    // shortage road, a purchase's flight); the sections' handlers run without it (the shop's dot
+    // is the deals handler's own) and are handed their sections as it is made.
+    UI::LazyView::Add(parts.canvas, "ShopView", Economy::EconomyPrefabs::ShopViewClasses(),
+                      [deals = Engine::Ref<Deals::DailyDealsDataHandler>(deals),
+                       sale = Engine::Ref<Deals::FlashSaleHandler>(sale)](Engine::Transform* c) {
+                          Economy::ShopView* shop = Economy::EconomyPrefabs::BuildShopView(c);
+                          if (!shop) return static_cast<Engine::GameObject*>(nullptr);
+                          if (Deals::DailyDealsDataHandler* handler = deals.get())
+                              handler->HandView(shop->_dailyDealView.get());
+                          if (Deals::FlashSaleHandler* handler = sale.get()) handler->HandView(shop->_flashSaleView.get());
+                          return shop->gameObject();
+                      });
     Economy::OneTimeOffer* oneTimeOffer = Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
     Economy::EconomyPrefabs::BuildMiniShop(parts.canvas);
     Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
