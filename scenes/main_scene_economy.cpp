@@ -20,6 +20,7 @@
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "economy/shop/store_pack_grants.h"
+#include "engine/ui/widgets/button.h"
 #include "gameflow/home/home_screen_prefab.h"
 #include "gameflow/home/home_view.h"
 #include "scenes/main_scene_content.h"
@@ -39,6 +40,14 @@ std::shared_ptr<Economy::SourceEnergyMultiplierDataSO> MultiplierSettings() {
     settings->unlockLevel = 3;
     settings->energyDataList = {{Type::OneX, 0}, {Type::TwoX, 20}, {Type::FourX, 40}, {Type::EightX, 80}};
     return settings;
+}
+
+// The button calls the handler of a view that may still wait in its slot: the tap makes it.
+template <class T>
+void ClickableLate(Engine::GameObject* button, UI::LazyRef<T> view, void (T::*onClick)()) {
+    button->AddComponent<Engine::Button>()->onClick.AddListener(button, [view, onClick] {
+        if (T* target = view.get()) (target->*onClick)();
+    });
 }
 
 }  // namespace
@@ -85,8 +94,12 @@ void AddEconomy(MainSceneParts& parts) {
     Economy::OneTimeOffer* oneTimeOffer = Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
     Economy::EconomyPrefabs::BuildMiniShop(parts.canvas);
     Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
-    Economy::EnergyOffer* offer = Economy::EconomyPrefabs::BuildEnergyOffer(parts.canvas);
-    Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer = offer;
+    // Made when first looked up (the out-of-energy road); its cards bind their products as it
+    // first shows, as they did on one made with the scene.
+    Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer =
+        UI::LazyRef<Economy::EnergyOffer>::InSlot(UI::LazyView::Add<Economy::EnergyOffer>(
+            parts.canvas, "EnergyOffer",
+            [](Engine::Transform* c) { return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildEnergyOffer(c)); }));
     // Made when the event's intro is first queued (see UI::LazyRef).
     multiplier->introView = UI::LazyRef<UI::BaseView>::InSlot(UI::LazyView::Add<Economy::SourceEnergyMultiplierView>(
         parts.canvas, "SourceEnergyMultiplierView", [](Engine::Transform* c) {
@@ -117,8 +130,12 @@ void AddEconomyHomeButtons(MainSceneParts& parts) {
     // The offer list opens from its button under the one-time offer's place.
     Engine::GameObject* offersButton = HomeScreenPrefab::BuildSideButton(
         "OffersButton", view->transform(), HomeScreenPrefab::SideButtonY(3), "Offers", "home/buttons/shop");
-    Economy::Offers* offers = Economy::EconomyPrefabs::BuildOffers(parts.canvas);
-    Clickable(offersButton, offers, &Economy::Offers::Open);
+    // The list itself is made at the button's first tap (see UI::LazyView); its set-up row runs
+    // on it as it is made.
+    UI::LazyView* offers = UI::LazyView::Add<Economy::Offers>(parts.canvas, "Offers", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildOffers(c));
+    });
+    ClickableLate(offersButton, UI::LazyRef<Economy::Offers>::InSlot(offers), &Economy::Offers::Open);
 }
 
 }  // namespace Orvyn::CoreGame::MainSceneContent
