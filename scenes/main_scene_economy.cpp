@@ -17,6 +17,7 @@
 #include "economy/packages/package_purchase_asset.h"
 #include "economy/packages/package_purchase_handler.h"
 #include "economy/shop/currency_purchases.h"
+#include "economy/shop/mini_shop.h"
 #include "economy/shop/shop_config.h"
 #include "economy/shop/shop_view.h"
 #include "economy/shop/store_pack_grants.h"
@@ -92,7 +93,10 @@ void AddEconomy(MainSceneParts& parts) {
                           return shop->gameObject();
                       });
     Economy::OneTimeOffer* oneTimeOffer = Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
-    Economy::EconomyPrefabs::BuildMiniShop(parts.canvas);
+    // Made when first looked up (hot plate's popups open it).
+    UI::LazyView::Add<Economy::MiniShop>(parts.canvas, "MiniShop", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildMiniShop(c));
+    });
     Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
     // Made when first looked up (the out-of-energy road); its cards bind their products as it
     // first shows, as they did on one made with the scene.
