@@ -6,6 +6,7 @@
 #include "economy/energy/currency_shortage_popup_handler.h"
 #include "economy/energy/energy_config.h"
 #include "economy/energy/energy_offer.h"
+#include "economy/energy/energy_purchase_view.h"
 #include "economy/energy/game_energy_handler.h"
 #include "economy/energy/source_energy_multiplier_event_handler.h"
 #include "economy/energy/source_energy_multiplier_view.h"
@@ -97,7 +98,11 @@ void AddEconomy(MainSceneParts& parts) {
     UI::LazyView::Add<Economy::MiniShop>(parts.canvas, "MiniShop", [](Engine::Transform* c) {
         return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildMiniShop(c));
     });
-    Economy::EconomyPrefabs::BuildEnergyPurchaseView(parts.canvas);
+    // Made when first looked up (the energy counter, the shortage road); the out-of-energy
+    // tutorial's free pack step is aimed at it then (AddFeatureViews).
+    UI::LazyView::Add<Economy::EnergyPurchaseView>(parts.canvas, "EnergyPurchaseView", [](Engine::Transform* c) {
+        return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildEnergyPurchaseView(c));
+    });
     // Made when first looked up (the out-of-energy road); its cards bind their products as it
     // first shows, as they did on one made with the scene.
     Service<Economy::EnergyOfferConfig>(services, "EnergyOfferConfig")->energyOffer =

@@ -81,8 +81,14 @@ TEST_F(EnergyWalkTest, TheFirstEmptyTapTeachesTheFreeEnergyByTaps) {
     EXPECT_FALSE(Shown<EnergyOffer>()) << "the tutorial comes before the shortage road";
     Seconds(1);
     Screenshot("out_of_energy_tutorial");
+    // The purchase popup waits in its slot until the counter's step opens it; the free pack's
+    // step is aimed at it as it is made, and its tap below goes through the overlay to it.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("EnergyPurchaseView");
+    ASSERT_NE(slot, nullptr) << "the energy purchase popup has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start and the tutorial made the purchase popup before its step";
 
     TapOn(View<EnergyView>(), kDt);
+    EXPECT_TRUE(slot->IsBuilt());
     Seconds(1);
     ASSERT_TRUE(Shown<EnergyPurchaseView>()) << "the counter's tap did not open the purchase popup";
     auto* popup = View<EnergyPurchaseView>();
