@@ -15,6 +15,7 @@
 #include "economy/flash_sale/flash_sale_remote_config.h"
 #include "economy/flash_sale/flash_sale_view.h"
 #include "economy/offers/one_time_offer.h"
+#include "economy/offers/one_time_offer_start.h"
 #include "economy/packages/package_purchase_asset.h"
 #include "economy/packages/package_purchase_handler.h"
 #include "economy/shop/currency_purchases.h"
@@ -93,7 +94,12 @@ void AddEconomy(MainSceneParts& parts) {
                           if (Deals::FlashSaleHandler* handler = sale.get()) handler->HandView(shop->_flashSaleView.get());
                           return shop->gameObject();
                       });
-    Economy::OneTimeOffer* oneTimeOffer = Deals::DealPrefabs::BuildOneTimeOffer(parts.canvas);
+    // Made when first looked up (its home button, its turn in the popup queue); its button and
+    // its queueing at a day's first start are OneTimeOfferStart's (AddEconomyHomeButtons).
+    const std::shared_ptr<Economy::ShopIAPItemDataSO> oneTimePack = Deals::DealPrefabs::OneTimeOfferPack();
+    UI::LazyView::Add<Economy::OneTimeOffer>(parts.canvas, "OneTimeOffer", [oneTimePack](Engine::Transform* c) {
+        return UI::LazyView::RootOf(Deals::DealPrefabs::BuildOneTimeOffer(c, oneTimePack));
+    });
     // Made when first looked up (hot plate's popups open it).
     UI::LazyView::Add<Economy::MiniShop>(parts.canvas, "MiniShop", [](Engine::Transform* c) {
         return UI::LazyView::RootOf(Economy::EconomyPrefabs::BuildMiniShop(c));
@@ -120,21 +126,28 @@ void AddEconomy(MainSceneParts& parts) {
     namespace Packs = Economy::EconomyPrefabs;
     for (const auto& list : {Packs::CoinPacks(), Packs::GemPacks(), Packs::EnergyOfferPacks(), Packs::OfferListPacks()})
         packGrants->packs.insert(packGrants->packs.end(), list.begin(), list.end());
-    if (oneTimeOffer) packGrants->packs.push_back(oneTimeOffer->_currencyShopItemDataSO);
+    packGrants->packs.push_back(oneTimePack);
 }
 
 void AddEconomyHomeButtons(MainSceneParts& parts) {
     auto* view = parts.homeView;
-    auto* offer = LastBuiltOnCanvas<Economy::OneTimeOffer>(parts);
+    UI::LazyView* offer = LastSlotOnCanvas(parts, "OneTimeOffer");
     if (!view || !offer) return;
     using namespace UI::PopupParts;
     // Under the mail button of the home overlay's right side, as the overlay's own buttons are
     // built: an icon on the tile, and room for each name above the next tile.
     Engine::GameObject* button = HomeScreenPrefab::BuildSideButton(
         "OneTimeOfferButton", view->transform(), HomeScreenPrefab::SideButtonY(2), "Offer", "home/buttons/offer");
-    Clickable(button, offer, &Economy::OneTimeOffer::OnEventButtonClick);
+    ClickableLate(button, UI::LazyRef<Economy::OneTimeOffer>::InSlot(offer), &Economy::OneTimeOffer::OnEventButtonClick);
     button->SetActive(false);
-    offer->_eventAnnoucmentButton = button;
+    // The start shows the button and queues the popup without making it; a made popup keeps
+    // the button (a purchase hides it).
+    auto* start = Service<Economy::OneTimeOfferStart>(parts.services, "OneTimeOfferStart");
+    start->unlockLevel = DailyDeals::DealPrefabs::kOneTimeOfferUnlockLevel;
+    start->button = button;
+    offer->WhenMade([button = Engine::Ref<Engine::GameObject>(button)](Engine::GameObject& made) {
+        if (auto* popup = made.GetComponent<Economy::OneTimeOffer>()) popup->_eventAnnoucmentButton = button;
+    });
 
     // The offer list opens from its button under the one-time offer's place.
     Engine::GameObject* offersButton = HomeScreenPrefab::BuildSideButton(

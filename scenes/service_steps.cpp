@@ -9,6 +9,7 @@
 #include "contracts/fan_out/fan_out.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/offers/one_time_offer.h"
+#include "economy/offers/one_time_offer_start.h"
 #include "foundation/analytics/analytics_service_adapter.h"
 #include "foundation/component/lazy_components.h"
 #include "foundation/tasks/task_engine.h"
@@ -93,7 +94,11 @@ void ServiceSteps::Awake() {
     // Views that wake only when first shown, after their rows ran: the shop's energy offers and
     // the one-time offer.
     BindView<Economy::Offers>(*this, steps, kOffersInit, [](auto& s) { s.Init(); });
-    Bind<Economy::OneTimeOffer>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
+    // The one-time offer's start is a component of its own while the popup waits in its slot.
+    if (FindOne<Economy::OneTimeOfferStart>())
+        Bind<Economy::OneTimeOfferStart>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
+    else
+        Bind<Economy::OneTimeOffer>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
     // The store's products, fetched once the first screen is entered.
     Bind<Plugins_InAppPurchase::IAPManager>(*this, steps, kIAPManagerFetchAllProducts,
                                             [](auto& s) { s.FetchAllProducts(nullptr); });

@@ -147,10 +147,18 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
 TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndIsBoughtFromTheStore) {
     SaveRichPlayer();
     ToTheMap();
+    // The popup waits in its slot while the start shows its button; the button's tap makes it.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("OneTimeOffer");
+    ASSERT_NE(slot, nullptr) << "the one-time offer has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the one-time offer it did not show";
+    Engine::Button* button = ButtonUnder(MainRoot("HomeCanvas")->transform(), "OneTimeOfferButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "level 8 shows the offer's button";
+    Click(button, kDt);
+    EXPECT_TRUE(slot->IsBuilt()) << "the button's tap made no popup";
     auto* offer = View<OneTimeOffer>();
     ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(offer->_eventAnnoucmentButton->activeInHierarchy()) << "level 8 shows the offer's button";
-    Click(offer->_eventAnnoucmentButton->GetComponent<Engine::Button>(), kDt);
+    EXPECT_EQ(offer->_eventAnnoucmentButton.get(), button->gameObject()) << "the made popup does not hold its button";
     Seconds(1);
     ASSERT_TRUE(offer->gameObject()->activeInHierarchy());
     Screenshot("one_time_offer");
