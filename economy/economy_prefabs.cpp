@@ -348,6 +348,11 @@ OpenFeature* Gate(GameObject* section, std::int32_t level) {
 
 }  // namespace
 
+std::vector<const std::type_info*> ShopViewClasses() {
+    return {&typeid(ShopView), &typeid(PackageView), &typeid(DailyDeals::DailyDealView),
+            &typeid(DailyDeals::FlashSaleView)};
+}
+
 ShopView* BuildShopView(Engine::Transform* parent) {
     Engine::Canvas* canvas = nullptr;
     GameObject* root = PopupRoot("ShopView", parent, canvas);

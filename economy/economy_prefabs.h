@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 #include "economy/shop/shop_iap_item_data_so.h"
@@ -45,6 +46,9 @@ std::vector<std::shared_ptr<const ShopIAPItemDataSO>> OfferListPacks();
 EnergyPurchaseView* BuildEnergyPurchaseView(Engine::Transform* parent);
 EnergyOffer* BuildEnergyOffer(Engine::Transform* parent);
 ShopView* BuildShopView(Engine::Transform* parent);
+// The classes a look-up may ask of what BuildShopView makes, for the slot that makes it late
+// (UI::LazyView): the shop and its sections.
+std::vector<const std::type_info*> ShopViewClasses();
 MiniShop* BuildMiniShop(Engine::Transform* parent);
 // The multiplier's introduction: one face per multiplier, a switch and a close button.
 SourceEnergyMultiplierView* BuildSourceEnergyMultiplierView(Engine::Transform* parent);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -9,6 +10,7 @@
 #include "foundation/remote_config/base_config.h"
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "scenes/game_scenes.h"
+#include "ui/views/lazy_view.h"
 
 namespace Engine {
 class Camera;
@@ -63,6 +65,18 @@ T* LastBuiltOnCanvas(const MainSceneParts& parts) {
     if (!parts.canvas) return nullptr;
     for (int i = parts.canvas->childCount() - 1; i >= 0; --i)
         if (T* found = parts.canvas->GetChild(i)->gameObject()->GetComponentInChildren<T>(true)) return found;
+    return nullptr;
+}
+
+// The slot of that view name among the popup canvas's children (see UI::LazyView), the last
+// placed first, looking at each child's own components only: a builder that aims something at
+// a view another group makes late finds its slot without making the view.
+inline UI::LazyView* LastSlotOnCanvas(const MainSceneParts& parts, const std::string& viewName) {
+    if (!parts.canvas) return nullptr;
+    for (int i = parts.canvas->childCount() - 1; i >= 0; --i)
+        if (auto* slot = parts.canvas->GetChild(i)->gameObject()->GetComponent<UI::LazyView>();
+            slot && slot->ViewName() == viewName)
+            return slot;
     return nullptr;
 }
 

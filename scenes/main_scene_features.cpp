@@ -39,6 +39,7 @@
 #include "gameflow/tutorial/ftue_tutorial_builder.h"
 #include "gameflow/tutorial/order_tutorial_builder.h"
 #include "gameflow/tutorial/out_of_energy_tutorial_builder.h"
+#include "gameflow/tutorial/tap_tutotial_step.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "gameflow/tutorial_visuals/chat_description_controller.h"
 #include "gameflow/tutorial_visuals/tutorial_board_mover.h"
@@ -150,8 +151,8 @@ void AddFeatureServices(MainSceneParts& parts) {
 
 void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     Engine::Transform* canvas = parts.canvas;
-    // Found before this group's popups are built, so the walk back to it does not cross them.
-    auto* energyPurchase = LastBuiltOnCanvas<Economy::EnergyPurchaseView>(parts);
+    // The energy purchase popup waits in its slot (the economy's part), found without making it.
+    UI::LazyView* energyPurchase = LastSlotOnCanvas(parts, "EnergyPurchaseView");
 
     // Made when first looked up (see UI::LazyView): a session opens few of them.
     UI::LazyView::Add<DataSyncView, ProgressOverrideView>(
@@ -194,9 +195,16 @@ void AddFeatureViews(MainSceneParts& parts, Engine::GameObject* homeScreen) {
     const FtueTutorialBuilder::ChatHooks& chat = SceneTutorialChat();
     FtueTutorialBuilder::Build(tutorials->transform(), gameplay, chat);
     // The economy is built first: the out-of-energy tutorial points at its counter and popup.
-    OutOfEnergyTutorialBuilder::Build(
-        tutorials->transform(), homeScreen ? homeScreen->GetComponentInChildren<Economy::EnergyView>(true) : nullptr,
-        energyPurchase, chat);
+    Economy::EnergyView* counter = homeScreen ? homeScreen->GetComponentInChildren<Economy::EnergyView>(true) : nullptr;
+    if (!energyPurchase) {
+        OutOfEnergyTutorialBuilder::Build(tutorials->transform(), counter,
+                                          LastBuiltOnCanvas<Economy::EnergyPurchaseView>(parts), chat);
+    } else {
+        const Engine::Ref<TapTutotialStep> take(OutOfEnergyTutorialBuilder::BuildForLatePopup(tutorials->transform(), counter, chat));
+        energyPurchase->WhenMade([take, chat](Engine::GameObject& made) {
+            OutOfEnergyTutorialBuilder::AimAtFreePack(take.get(), made.GetComponent<Economy::EnergyPurchaseView>(), chat);
+        });
+    }
 
     // The board's and the orders' tutorials: their targets are found as each step shows.
     BoardTutorialBuilder::Build(tutorials->transform(), chat);

@@ -9,7 +9,9 @@
 #include "contracts/fan_out/fan_out.h"
 #include "economy/energy/energy_offer.h"
 #include "economy/offers/one_time_offer.h"
+#include "economy/offers/one_time_offer_start.h"
 #include "foundation/analytics/analytics_service_adapter.h"
+#include "foundation/component/lazy_components.h"
 #include "foundation/tasks/task_engine.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/connectivity/internet_checker.h"
@@ -21,6 +23,7 @@
 #include "ui/helpers/camera_view_port_handler.h"
 #include "ui/layout/safe_area_bg_handler.h"
 #include "ui/sound/sound_handler.h"
+#include "ui/views/lazy_view.h"
 
 namespace Orvyn::CoreGame {
 
@@ -33,6 +36,23 @@ void Bind(const KestrunFramework::CustomBehaviour& from, FanOut& steps, std::str
     if (!service) return;
     // The fan-out runs the step only while the service lives, so the pointer is safe there.
     steps.Register(row, service, [service, call](const FanOutContext&) { call(*service); });
+}
+
+// The step of a view the scene may make late (in a UI::LazyView slot): a made one is bound as
+// a service is; while its slot waits, the row hands the step to the slot, which runs it as it
+// makes the view (at once, were it made before the row), so the look-up makes nothing.
+template <class T, class Call>
+void BindView(const KestrunFramework::CustomBehaviour& from, FanOut& steps, std::string_view row, Call call) {
+    auto* slot = dynamic_cast<UI::LazyView*>(KestrunFramework::StandInWaitingFor(typeid(T)));
+    if (!slot) {
+        Bind<T>(from, steps, row, call);
+        return;
+    }
+    steps.Register(row, slot, [slot, call](const FanOutContext&) {
+        slot->WhenMade([call](Engine::GameObject& made) {
+            if (T* view = made.GetComponentInChildren<T>(true)) call(*view);
+        });
+    });
 }
 
 }  // namespace
@@ -73,8 +93,12 @@ void ServiceSteps::Awake() {
     Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerOnLevelChange, [](auto& s) { s.OnLevelChange(); });
     // Views that wake only when first shown, after their rows ran: the shop's energy offers and
     // the one-time offer.
-    Bind<Economy::Offers>(*this, steps, kOffersInit, [](auto& s) { s.Init(); });
-    Bind<Economy::OneTimeOffer>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
+    BindView<Economy::Offers>(*this, steps, kOffersInit, [](auto& s) { s.Init(); });
+    // The one-time offer's start is a component of its own while the popup waits in its slot.
+    if (FindOne<Economy::OneTimeOfferStart>())
+        Bind<Economy::OneTimeOfferStart>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
+    else
+        Bind<Economy::OneTimeOffer>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
     // The store's products, fetched once the first screen is entered.
     Bind<Plugins_InAppPurchase::IAPManager>(*this, steps, kIAPManagerFetchAllProducts,
                                             [](auto& s) { s.FetchAllProducts(nullptr); });

@@ -110,9 +110,8 @@ bool DailyDealsDataHandler::UseStock(int slotIndex) {
 }
 
 bool DailyDealsDataHandler::IsFreeDealAvailable() const {
-    const DailyDealView* view = _dailyDealView.get();
-    const bool unlocked = view ? view->IsAvailable() : IsDealUnlock(0);
-    return unlocked && HasStock(0);
+    // Slot 0's level is the section's gate: the shop's dot needs no shop to be made.
+    return IsDealUnlock(0) && HasStock(0);
 }
 
 bool DailyDealsDataHandler::IsDealUnlock(int slotIndex) const {
@@ -126,6 +125,14 @@ bool DailyDealsDataHandler::IsDealUnlock(int slotIndex) const {
 Engine::TimeSpan DailyDealsDataHandler::GetRemainingRefreshTime() const {
     const Engine::DateTime now = Foundation::CustomeTimer::GetCurrentTime();
     return now.Date().AddDays(1) - now;
+}
+
+void DailyDealsDataHandler::HandView(DailyDealView* view) {
+    _dailyDealView = view;
+    if (!view) return;
+    view->_handler = this;
+    // The section reads the deals in hand when it first shows, so only a switch-off is replayed.
+    if (!isDailyDealActive) view->gameObject()->SetActive(false);
 }
 
 void DailyDealsDataHandler::SetIsDailyDealActive(bool active) {

@@ -30,6 +30,7 @@ public:
     void Awake() override;
 
     Engine::Ref<DailyDealDataSelector> _dailyDealDataSelector;
+    // The shop's section, once the shop is made (it may be made late, see UI::LazyView).
     Engine::Ref<DailyDealView> _dailyDealView;
 
     std::vector<DailyDealInfo> currentDealsInfo;
@@ -49,6 +50,9 @@ public:
     // From now to the next local midnight of the game clock.
     Engine::TimeSpan GetRemainingRefreshTime() const;
     void SetIsDailyDealActive(bool active);
+    // The section of a shop made now: bound to this handler and shown or hidden as it was told,
+    // so that a shop made late shows what one made with the scene would.
+    void HandView(DailyDealView* view);
 
     // A purchase of one unit of the slot's deal: the stock goes down and is saved. False when
     // the slot has none left.

@@ -215,15 +215,7 @@ Economy::PackageView* FillPackageSection(GameObject* section) {
     return view;
 }
 
-Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
-    GameObject* root = Stretch("OneTimeOffer", parent);
-    auto* canvas = root->AddComponent<Engine::Canvas>();
-    canvas->SetOverrideSorting(true);
-    canvas->SetSortingOrder(Economy::EconomyPrefabs::kPopupCanvasOrder);
-    root->AddComponent<Engine::GraphicRaycaster>();
-    GameObject* panel = UI::PopupParts::PopupFrame(root, {860, 900}, "Special Offer");
-    auto* offer = root->AddComponent<Economy::OneTimeOffer>();
-    offer->_unlockLevel = 4;
+std::shared_ptr<Economy::ShopIAPItemDataSO> OneTimeOfferPack() {
     using C = CurrencyConstants;
     auto pack = std::make_shared<Economy::ShopIAPItemDataSO>();
     pack->iAPPurchaseDataSO = CommonPurchaseSystem::IAPPurchaseDataRef::OfProduct("mz.offer.once");
@@ -231,6 +223,21 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
     pack->rewardDatasShopAB1 = {{C::GEM, 100}, {C::COIN, 2500}, {C::ENERGY, 120}};
     pack->rewardDatasShopAB2 = {{C::GEM, 120}, {C::COIN, 3000}, {C::ENERGY, 150}};
     pack->rewardDatasShopAB3 = {{C::GEM, 150}, {C::COIN, 4000}, {C::ENERGY, 200}};
+    return pack;
+}
+
+Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) { return BuildOneTimeOffer(parent, nullptr); }
+
+Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent, std::shared_ptr<Economy::ShopIAPItemDataSO> pack) {
+    GameObject* root = Stretch("OneTimeOffer", parent);
+    auto* canvas = root->AddComponent<Engine::Canvas>();
+    canvas->SetOverrideSorting(true);
+    canvas->SetSortingOrder(Economy::EconomyPrefabs::kPopupCanvasOrder);
+    root->AddComponent<Engine::GraphicRaycaster>();
+    GameObject* panel = UI::PopupParts::PopupFrame(root, {860, 900}, "Special Offer");
+    auto* offer = root->AddComponent<Economy::OneTimeOffer>();
+    offer->_unlockLevel = kOneTimeOfferUnlockLevel;
+    if (!pack) pack = OneTimeOfferPack();
     offer->_currencyShopItemDataSO = pack;
     Engine::Transform* p = panel->transform();
     // A tile per reward: the picture and the amount are the player's shop variant's, written
@@ -257,7 +264,7 @@ Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent) {
 namespace {
 
 [[maybe_unused]] const bool kCatalogued =
-    UI::ViewCatalogue::Add(kOneTimeOffer, &BuildOneTimeOffer,
+    UI::ViewCatalogue::Add(kOneTimeOffer, static_cast<Economy::OneTimeOffer* (*)(Engine::Transform*)>(&BuildOneTimeOffer),
                            {{"_iAPBasedPurchaseButton", &Economy::OneTimeOffer::_iAPBasedPurchaseButton},
                             {"_rewardTiles", &Economy::OneTimeOffer::_rewardTiles},
                             {"_rewardImages", &Economy::OneTimeOffer::_rewardImages},

@@ -6,6 +6,7 @@
 #include "economy/deals/daily_deals_data_so.h"
 #include "economy/flash_sale/flash_sale_records.h"
 #include "economy/packages/package_purchase_data.h"
+#include "economy/shop/shop_iap_item_data_so.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/transform.h"
 
@@ -38,8 +39,14 @@ std::shared_ptr<FlashSaleDataSO> FlashSaleData();
 DailyDealView* FillDailyDealSection(Engine::GameObject* section);
 FlashSaleView* FillFlashSaleSection(Engine::GameObject* section);
 Economy::PackageView* FillPackageSection(Engine::GameObject* section);
+// The one-time offer's pack and the core level its button and popup open at: what the start
+// needs of the offer (the pack's grant, the button) without its popup.
+inline constexpr int kOneTimeOfferUnlockLevel = 4;
+std::shared_ptr<Economy::ShopIAPItemDataSO> OneTimeOfferPack();
 // The popup, inactive, under the parent; its home-screen button is given by the home screen.
+// Its pack is a new OneTimeOfferPack() unless one is given.
 Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent);
+Economy::OneTimeOffer* BuildOneTimeOffer(Engine::Transform* parent, std::shared_ptr<Economy::ShopIAPItemDataSO> pack);
 
 }  // namespace DealPrefabs
 

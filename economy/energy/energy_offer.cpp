@@ -118,10 +118,15 @@ void EnergyOfferConfig::Init(const std::string& value) {
 
 void EnergyOfferConfig::SetEnergyOfferConfig() {
     if (_configData.isEnable) return;
-    if (EnergyOffer* offer = energyOffer.get()) {
-        Engine::Log::Info("EnergyOfferConfig: the energy offer is switched off for this run");
-        Engine::Destroy(offer->gameObject());
-    }
+    // A popup still waiting in its slot goes with the slot: nothing makes it afterwards.
+    Engine::GameObject* gone = nullptr;
+    if (UI::LazyView* slot = energyOffer.Slot())
+        gone = slot->gameObject();
+    else if (EnergyOffer* offer = energyOffer.get())
+        gone = offer->gameObject();
+    if (!gone) return;
+    Engine::Log::Info("EnergyOfferConfig: the energy offer is switched off for this run");
+    Engine::Destroy(gone);
 }
 
 void EnergyOfferConfig::GenerateJSON() {

@@ -16,6 +16,7 @@
 #include "purchases/buttons/iap_based_purchase_button.h"
 #include "ui/reward_popup/reward_item_view.h"
 #include "ui/views/base_view.h"
+#include "ui/views/lazy_ref.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -65,7 +66,8 @@ class EnergyOfferConfig : public Foundation::BaseConfig {
 public:
     EnergyOfferConfig();
 
-    Engine::Ref<EnergyOffer> energyOffer;
+    // The popup, which the scene may make late (see UI::LazyRef): switched off, it goes unmade.
+    UI::LazyRef<EnergyOffer> energyOffer;
     EnergyOfferConfigData _configData;
 
     // A text that cannot be read stops before the switch, so the offer stays.

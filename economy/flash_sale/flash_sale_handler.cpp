@@ -214,6 +214,14 @@ bool FlashSaleHandler::PurchaseDeal(std::size_t index) {
     return true;
 }
 
+void FlashSaleHandler::HandView(FlashSaleView* view) {
+    flashSaleView = view;
+    if (!view) return;
+    view->_handler = this;
+    // The section draws the deals in hand and sets its countdown when it first shows.
+    if (!isFlashSaleActive) view->gameObject()->SetActive(false);
+}
+
 void FlashSaleHandler::SetisFlashSaleActive(bool active) {
     isFlashSaleActive = active;
     if (FlashSaleView* view = flashSaleView.get()) view->gameObject()->SetActive(active);

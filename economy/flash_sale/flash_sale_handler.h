@@ -34,6 +34,7 @@ public:
     void Awake() override;
 
     Engine::Ref<FlashSaleDataSelector> saleDataSelector;
+    // The shop's section, once the shop is made (it may be made late, see UI::LazyView).
     Engine::Ref<FlashSaleView> flashSaleView;
     std::vector<FlashSaleDealInfo> currentDealsInfo;
     FlashSalePlayerData flashSalePlayerData;
@@ -78,6 +79,8 @@ public:
 
     void OnLevelChange(std::int32_t level);
     void SetisFlashSaleActive(bool active);
+    // The section of a shop made now: bound to this handler and hidden when it was switched off.
+    void HandView(FlashSaleView* view);
     bool IsLoaded() const { return loaded_; }
 
     void OnEnable() override;

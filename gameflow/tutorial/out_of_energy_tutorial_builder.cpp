@@ -25,24 +25,27 @@ Engine::Transform* ChatLocationBelow(Engine::Transform* target) {
     return anchor->transform();
 }
 
-TapTutotialStep* AddStep(Tutorial* tutorial, const std::string& name, Engine::Transform* target, const char* term,
-                         const FtueTutorialBuilder::ChatHooks& chat) {
+TapTutotialStep* MakeStep(Tutorial* tutorial, const std::string& name) {
     auto* object = Engine::GameObject::Create("OutOfEnergy_" + name, tutorial->transform());
     auto* step = object->AddComponent<TapTutotialStep>();
     step->_canDataSave = true;
     step->_waitForStartNextStep = FtueTutorialBuilder::kStepDelay;
-    if (!target) Engine::Log::Warning("OutOfEnergyTutorialBuilder: no " + name + " to point at");
-    step->targetTransform = target;
-    FtueTutorialBuilder::LiftWhileShown(step, target);
-    FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationBelow(target));
     tutorial->tutorialSteps.emplace_back(step);
     return step;
 }
 
+void Aim(TapTutotialStep* step, const std::string& name, Engine::Transform* target, const char* term,
+         const FtueTutorialBuilder::ChatHooks& chat) {
+    if (!target) Engine::Log::Warning("OutOfEnergyTutorialBuilder: no " + name + " to point at");
+    step->targetTransform = target;
+    FtueTutorialBuilder::LiftWhileShown(step, target);
+    FtueTutorialBuilder::ChatWhileShown(step, chat, term, ChatLocationBelow(target));
+}
+
 }  // namespace
 
-Tutorial* OutOfEnergyTutorialBuilder::Build(Engine::Transform* parent, Economy::EnergyView* counter,
-                                            Economy::EnergyPurchaseView* popup, FtueTutorialBuilder::ChatHooks chat) {
+TapTutotialStep* OutOfEnergyTutorialBuilder::BuildForLatePopup(Engine::Transform* parent, Economy::EnergyView* counter,
+                                                              FtueTutorialBuilder::ChatHooks chat) {
     auto* object = Engine::GameObject::Create("OutOfEnergy", parent);
     object->SetActive(false);
     auto* tutorial = object->AddComponent<Tutorial>();
@@ -50,20 +53,33 @@ Tutorial* OutOfEnergyTutorialBuilder::Build(Engine::Transform* parent, Economy::
     tutorial->type = Tutorials::TutorialType::OutOFEnergy;
     tutorial->repeatTime = 1;
 
-    TapTutotialStep* open = AddStep(tutorial, "EnergyCounter", counter ? counter->transform() : nullptr, kCounterTerm, chat);
+    TapTutotialStep* open = MakeStep(tutorial, "EnergyCounter");
+    Aim(open, "EnergyCounter", counter ? counter->transform() : nullptr, kCounterTerm, chat);
     const Engine::Ref<Economy::EnergyView> counterRef(counter);
     open->SetOnTapAction([counterRef] {
         if (Economy::EnergyView* view = counterRef.get()) view->OnTutorialClick();
     });
+    return MakeStep(tutorial, "FreeEnergy");
+}
+
+void OutOfEnergyTutorialBuilder::AimAtFreePack(TapTutotialStep* take, Economy::EnergyPurchaseView* popup,
+                                               const FtueTutorialBuilder::ChatHooks& chat) {
+    if (!take) return;
     CommonPurchaseSystem::FreePurchaseButton* free = popup ? popup->_tutorialFreeButton.get() : nullptr;
-    TapTutotialStep* take = AddStep(tutorial, "FreeEnergy", free ? free->transform() : nullptr, kFreeTerm, chat);
+    Aim(take, "FreeEnergy", free ? free->transform() : nullptr, kFreeTerm, chat);
     // The tap goes through the button, as the player's own would: the popup handed it the pack
     // when it showed the button for the tutorial.
     const Engine::Ref<CommonPurchaseSystem::FreePurchaseButton> freeRef(free);
     take->SetOnTapAction([freeRef] {
         if (CommonPurchaseSystem::FreePurchaseButton* button = freeRef.get()) button->OnButtonClick();
     });
-    return tutorial;
+}
+
+Tutorial* OutOfEnergyTutorialBuilder::Build(Engine::Transform* parent, Economy::EnergyView* counter,
+                                            Economy::EnergyPurchaseView* popup, FtueTutorialBuilder::ChatHooks chat) {
+    TapTutotialStep* take = BuildForLatePopup(parent, counter, chat);
+    AimAtFreePack(take, popup, chat);
+    return take->transform()->parent()->gameObject()->GetComponent<Tutorial>();
 }
 
 }  // namespace Orvyn::CoreGame

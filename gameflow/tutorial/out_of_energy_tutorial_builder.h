@@ -4,6 +4,8 @@
 
 namespace Orvyn::CoreGame {
 
+class TapTutotialStep;
+
 namespace Economy {
 class EnergyPurchaseView;
 class EnergyView;
@@ -23,6 +25,13 @@ struct OutOfEnergyTutorialBuilder {
     // A missing counter or popup is logged and its step points at nothing.
     static Tutorial* Build(Engine::Transform* parent, Economy::EnergyView* counter, Economy::EnergyPurchaseView* popup,
                            FtueTutorialBuilder::ChatHooks chat = {});
+    // The same for a popup the scene makes late (see UI::LazyView): the free pack's step is
+    // returned without its target, which AimAtFreePack gives it once the popup is made (the
+    // counter's step opens it, before the free pack's step shows).
+    static TapTutotialStep* BuildForLatePopup(Engine::Transform* parent, Economy::EnergyView* counter,
+                                              FtueTutorialBuilder::ChatHooks chat = {});
+    static void AimAtFreePack(TapTutotialStep* take, Economy::EnergyPurchaseView* popup,
+                              const FtueTutorialBuilder::ChatHooks& chat);
 };
 
 }  // namespace Orvyn::CoreGame

@@ -19,6 +19,7 @@
 #include "gameflow/home/home_view.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/late_views.h"
 
 using namespace BoardWalk;
 using Orvyn::CoreGame::Economy::Offers;
@@ -121,7 +122,13 @@ TEST_F(EconomyViewsWalkTest, TheOfferListShowsTwoOffersAndRevealsTheRest) {
     BootToTheMap();
     auto* home = View<Orvyn::CoreGame::HomeView>();
     ASSERT_NE(home, nullptr);
+    // The list waits in its slot until the button's tap, its set-up row handed to the slot; made
+    // then, it shows the rewards the row set on one made with the scene.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("Offers");
+    ASSERT_NE(slot, nullptr) << "the offer list has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the offer list it did not show";
     Click(ButtonUnder(home, "OffersButton"), kDt);
+    EXPECT_TRUE(slot->IsBuilt()) << "the button's tap made no offer list";
     Seconds(0.5);
     ASSERT_TRUE(Shown<Offers>()) << "the offers button does not open the offer list";
     auto* offers = View<Offers>();

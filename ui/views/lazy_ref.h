@@ -39,6 +39,9 @@ public:
         LazyView* slot = slot_.get();
         return slot && slot->IsBuilt() ? get() : nullptr;
     }
+    // The slot the view waits in, while it waits (nullptr once made, or for a view handed over
+    // made): what a holder removes to remove a view not made yet.
+    LazyView* Slot() const { return made_.get() ? nullptr : slot_.get(); }
     // Holds a view, made or still in its slot.
     explicit operator bool() const { return made_.get() != nullptr || slot_.get() != nullptr; }
 

@@ -15,11 +15,13 @@
 #include "economy/offers/one_time_offer.h"
 #include "economy/shop/shop_view.h"
 #include "engine/render/render_system.h"
+#include "gameflow/home/home_view.h"
 #include "persistence/rewards/reward_data_manager.h"
 #include "platform/services.h"
 #include "platform/store/embedded_store_service.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "ui/guards/purchase_fail_popup.h"
 #include "ui/reward_popup/reward_collection_popup.h"
 
@@ -47,6 +49,10 @@ protected:
         shop->_scrollRect->SetNormalizedPosition({0, normalised});
         Seconds(0.2);
     }
+    bool ShopDotDrawn() const {
+        auto* home = View<Orvyn::CoreGame::HomeView>();
+        return home && home->_shopNotificationDot && home->_shopNotificationDot->activeInHierarchy();
+    }
 };
 
 }  // namespace
@@ -54,13 +60,26 @@ protected:
 TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutOnTheSameDay) {
     SaveRichPlayer();
     ToTheMap();
+    // The shop waits in its slot until the button's tap; the map's dot is the deals' own.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("ShopView");
+    ASSERT_NE(slot, nullptr) << "the shop has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the shop it did not show";
+    EXPECT_TRUE(ShopDotDrawn()) << "the free deal waits, but the shop's dot is not drawn";
     ShopView* shop = OpenShop();
     ASSERT_NE(shop, nullptr) << "the shop button does not open the shop";
+    EXPECT_TRUE(slot->IsBuilt());
     ASSERT_TRUE(shop->_dailyDealSection->gameObject()->activeInHierarchy()) << "level 8 opens the daily deals";
     auto* deals = View<DailyDealsDataHandler>();
     ASSERT_NE(deals, nullptr);
     ASSERT_EQ(deals->dealPlayerDatas.size(), 4u);
     EXPECT_TRUE(deals->IsFreeDealAvailable());
+    // Made late, the sections draw the deals and stock in hand, as a shop made at the start did.
+    for (std::size_t i = 0; i < deals->dealPlayerDatas.size(); ++i) {
+        Orvyn::CoreGame::DailyDeals::BaseShopItem* item = shop->_dailyDealView->baseShopItems[i].get();
+        ASSERT_TRUE(item && item->gameObject()->activeInHierarchy()) << "deal " << i;
+        EXPECT_EQ(item->_remainStockText->text(), std::to_string(deals->dealPlayerDatas[i].remainStock) + " left")
+            << "deal " << i;
+    }
 
     shop->SetScrollToDailyDealForTutorial();
     Seconds(0.3);
@@ -84,6 +103,12 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
     ASSERT_TRUE(shop->_flashSaleView->gameObject()->activeInHierarchy()) << "level 8 opens the flash sale";
     ScrollTo(shop, 0.0f);
     Screenshot("flash_sale");
+    ASSERT_EQ(shop->_flashSaleView->GetVisibleDealCount(), sale->currentDealsInfo.size());
+    for (std::size_t i = 0; i < sale->currentDealsInfo.size(); ++i)
+        EXPECT_EQ(shop->_flashSaleView->flashSaleShopItems[i]->_remainStockText->text(),
+                  std::to_string(sale->flashSalePlayerData.flashSaleDealInfos[i].stock) + " left")
+            << "flash sale deal " << i;
+    EXPECT_TRUE(shop->_flashSaleView->_remainingTimerClock->gameObject()->activeInHierarchy());
     auto* first = shop->_flashSaleView->flashSaleShopItems[0].get();
     const auto deal = sale->currentDealsInfo[0];
     const std::string currency = deal.purchaseData.rewardId.stringId;
@@ -112,6 +137,9 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
     Seconds(1);
     EXPECT_FALSE(View<DailyDealsDataHandler>()->IsFreeDealAvailable()) << "the same day keeps the free deal sold out";
+    ASSERT_NE(ShippedGame::LateViewSlot("ShopView"), nullptr);
+    EXPECT_FALSE(ShippedGame::LateViewSlot("ShopView")->IsBuilt());
+    EXPECT_FALSE(ShopDotDrawn()) << "the sold-out free deal still draws the shop's dot";
 }
 
 // The one-time offer opens from its map button; a purchase the player cancels on the store's side
@@ -119,10 +147,18 @@ TEST_F(DealsWalkTest, TheFreeDealAndAFlashSaleDealAreBoughtByTapsAndStaySoldOutO
 TEST_F(DealsWalkTest, TheOneTimeOfferOpensFromItsMapButtonAndIsBoughtFromTheStore) {
     SaveRichPlayer();
     ToTheMap();
+    // The popup waits in its slot while the start shows its button; the button's tap makes it.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("OneTimeOffer");
+    ASSERT_NE(slot, nullptr) << "the one-time offer has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start made the one-time offer it did not show";
+    Engine::Button* button = ButtonUnder(MainRoot("HomeCanvas")->transform(), "OneTimeOfferButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->gameObject()->activeInHierarchy()) << "level 8 shows the offer's button";
+    Click(button, kDt);
+    EXPECT_TRUE(slot->IsBuilt()) << "the button's tap made no popup";
     auto* offer = View<OneTimeOffer>();
     ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(offer->_eventAnnoucmentButton->activeInHierarchy()) << "level 8 shows the offer's button";
-    Click(offer->_eventAnnoucmentButton->GetComponent<Engine::Button>(), kDt);
+    EXPECT_EQ(offer->_eventAnnoucmentButton.get(), button->gameObject()) << "the made popup does not hold its button";
     Seconds(1);
     ASSERT_TRUE(offer->gameObject()->activeInHierarchy());
     Screenshot("one_time_offer");

@@ -21,6 +21,7 @@
 #include "engine/prefs/preferences.h"
 #include "support/signal_watch.h"
 #include "support/store_answer.h"
+#include "ui/views/lazy_view.h"
 
 namespace {
 
@@ -44,13 +45,23 @@ protected:
     EnergyOfferConfig* offerConfig = nullptr;
     CurrencyShortagePopupHandler* shortage = nullptr;
 
-    void Build(std::int32_t storedEnergy, std::int32_t gems) {
+    // With `late`, the offer waits in a slot, as the shipped scene places it, until the road
+    // first asks for it.
+    void Build(std::int32_t storedEnergy, std::int32_t gems, bool late = false) {
         BuildScene([&](Engine::GameObject* services) {
             energy = services->AddComponent<GameEnergyHandler>();
             shortage = services->AddComponent<CurrencyShortagePopupHandler>();
             offerConfig = services->AddComponent<EnergyOfferConfig>();
             services->AddComponent<ConfirmingStore>();
             popup = EconomyPrefabs::BuildEnergyPurchaseView(nullptr);
+            if (late) {
+                offer = nullptr;
+                offerConfig->energyOffer = Orvyn::UI::LazyRef<EnergyOffer>::InSlot(
+                    Orvyn::UI::LazyView::Add<EnergyOffer>(nullptr, "EnergyOffer", [](Engine::Transform* c) {
+                        return Orvyn::UI::LazyView::RootOf(EconomyPrefabs::BuildEnergyOffer(c));
+                    }));
+                return;
+            }
             offer = EconomyPrefabs::BuildEnergyOffer(nullptr);
             offerConfig->energyOffer = offer;
         });
@@ -67,6 +78,7 @@ protected:
         std::vector<std::string> shown;
         shortage->HandlePopup(CurrencyConstants::ENERGY);
         Seconds(0.2);
+        if (!offer) offer = offerConfig->energyOffer.Made();
         for (int i = 0; i < 3; ++i) {
             if (Shown(offer)) {
                 shown.push_back("offer");
@@ -146,15 +158,19 @@ TEST_F(EnergyPopupsTest, TheShortageChainsOrderWithTheOfferOnAndOff) {
         {R"({})", {"purchase"}, {"purchase"}},
         {R"({"isEnable":)", {"offer", "purchase"}, {"purchase", "offer"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.offerValue);
-        Build(0, 0);
-        offerConfig->Init(c.offerValue);
-        Seconds(0.1);
-        EXPECT_EQ(Road(), c.first);
-        EXPECT_EQ(Road(), c.later);
-        NewProcess();
-    }
+    for (const bool late : {false, true})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.offerValue) + (late ? ", the offer in a slot" : ""));
+            Build(0, 0, late);
+            offerConfig->Init(c.offerValue);
+            Seconds(0.1);
+            EXPECT_EQ(Road(), c.first);
+            EXPECT_EQ(Road(), c.later);
+            if (late && c.first.size() == 1) {
+                EXPECT_EQ(energy->FindOne<EnergyOffer>(), nullptr) << "the switched-off offer was made";
+            }
+            NewProcess();
+        }
 }
 
 // A bundle bought on the offer opened by the out-of-energy road grants all its rewards at once,

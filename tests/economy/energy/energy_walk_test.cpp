@@ -21,6 +21,7 @@
 #include "persistence/rewards/reward_data_manager.h"
 #include "support/screenshot_folder.h"
 #include "support/shipped_game/board_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/quick_adverts.h"
 
 using namespace BoardWalk;
@@ -80,8 +81,14 @@ TEST_F(EnergyWalkTest, TheFirstEmptyTapTeachesTheFreeEnergyByTaps) {
     EXPECT_FALSE(Shown<EnergyOffer>()) << "the tutorial comes before the shortage road";
     Seconds(1);
     Screenshot("out_of_energy_tutorial");
+    // The purchase popup waits in its slot until the counter's step opens it; the free pack's
+    // step is aimed at it as it is made, and its tap below goes through the overlay to it.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("EnergyPurchaseView");
+    ASSERT_NE(slot, nullptr) << "the energy purchase popup has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start and the tutorial made the purchase popup before its step";
 
     TapOn(View<EnergyView>(), kDt);
+    EXPECT_TRUE(slot->IsBuilt());
     Seconds(1);
     ASSERT_TRUE(Shown<EnergyPurchaseView>()) << "the counter's tap did not open the purchase popup";
     auto* popup = View<EnergyPurchaseView>();
@@ -117,6 +124,11 @@ TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
     OpenTheBoard();
     ASSERT_NE(View<GameEnergyHandler>(), nullptr);
     ASSERT_TRUE(View<GameEnergyHandler>()->IsInitialized());
+    // The offer waits in its slot until the shortage road asks for it; made then, its cards show
+    // their packs' rewards as a popup made with the scene did.
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("EnergyOffer");
+    ASSERT_NE(slot, nullptr) << "the energy offer has no slot";
+    EXPECT_FALSE(slot->IsBuilt()) << "the start and the board made the energy offer they did not show";
 
     TapCell(4, 3);
     TapCell(4, 3);
@@ -125,6 +137,11 @@ TEST_F(EnergyWalkTest, AnEmptyTapTakesTheShortageRoadAndGemsBuyEnergy) {
     EXPECT_EQ(Pizzas(), 0u);
     ASSERT_TRUE(Shown<EnergyOffer>()) << "the first shortage of the run does not show the energy offer";
     EXPECT_FALSE(Shown<EnergyPurchaseView>());
+    for (const auto& card : View<EnergyOffer>()->_energyOfferCards) {
+        const auto rewards = card->Rewards();
+        ASSERT_FALSE(rewards.empty());
+        EXPECT_EQ(card->rewardItemViews[0]->_rewardText->text(), "x" + std::to_string(rewards[0].quantity));
+    }
     EXPECT_EQ(SentStartingWith("design Out_of_Energy"), (Lines{"design Out_of_Energy_Displayed:DecoyOffer"}));
     Screenshot("energy_offer");
 

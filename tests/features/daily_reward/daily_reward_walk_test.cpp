@@ -21,6 +21,7 @@
 #include "support/screenshot_folder.h"
 #include "support/source_folders.h"
 #include "support/shipped_game/claim_walk.h"
+#include "support/shipped_game/late_views.h"
 #include "support/shipped_game/quick_adverts.h"
 
 namespace {
@@ -134,11 +135,16 @@ TEST_F(DailyRewardWalkTest, TheCalendarShowsAtTheFirstStartOfTheDayIsClaimedByAT
     NextStartOnTheThirdOfMarch();
     Restart();
     ASSERT_TRUE(StepUntil([&] { return Arrived(); }, 10.0));
-    // The day's one-time offer opens first; the player closes it.
-    Seconds(2);
-    if (Shown<OneTimeOffer>()) {
-        Click(ButtonUnder(View<OneTimeOffer>(), "CloseButton"), kDt);
-    }
+    // The day's one-time offer opens first, by itself: queued unmade, made at its turn (nothing
+    // here looks it up before it shows); the player closes it.
+    Orvyn::UI::LazyView* offerSlot = ShippedGame::LateViewSlot("OneTimeOffer");
+    ASSERT_NE(offerSlot, nullptr) << "the one-time offer has no slot";
+    ASSERT_TRUE(StepUntil([&] {
+        return offerSlot->IsBuilt() && offerSlot->Get<OneTimeOffer>()->gameObject()->activeInHierarchy();
+    }, 3.0)) << "the day's one-time offer did not open by itself";
+    EXPECT_FALSE(Open(Calendar())) << "the calendar opened before the one-time offer";
+    Seconds(1);
+    Click(ButtonUnder(View<OneTimeOffer>(), "CloseButton"), kDt);
     ASSERT_TRUE(StepUntil([&] { return Open(Calendar()); }, 5.0)) << "no calendar at the first start of the next day";
     Seconds(1);
     calendar = Calendar();

@@ -9,6 +9,10 @@
 
 #include <string>
 
+#include "economy/shop/mini_shop.h"
+#include "economy/shop/shop_config.h"
+#include "economy/shop/shop_item_views.h"
+#include "engine/culture/culture.h"
 #include "engine/random/random.h"
 #include "engine/render/render_system.h"
 #include "features/hot_plate/hot_plate_manager.h"
@@ -19,6 +23,7 @@
 #include "support/screenshot_folder.h"
 #include "gameflow/tutorial/tutorial_manager.h"
 #include "support/shipped_game/claim_walk.h"
+#include "support/shipped_game/late_views.h"
 
 namespace {
 
@@ -205,4 +210,42 @@ TEST_F(HotPlateWalkTest, TheFishsGameOverIsRevivedForGemsAndTheNextLiftWins) {
     TapOn(screen->GetHotPlateFromPlateId(0)->gameObject(), kDt);
     ASSERT_TRUE(StepUntil([&] { return manager->CurrentData().roundNumber == 2; }, 8.0)) << "the lift after the revive lost";
     EXPECT_EQ(manager->CurrentData().rewardDataList.size(), 1u);
+}
+
+// The mini shop waits in its slot until something asks for it (a popup's gem bar, as it
+// shows); with too few gems for the revive the game-over popup's gem button opens it, and made
+// late it holds its packs' amounts as one made with the scene did. (It opens on its canvas order
+// 5, under the game-over popup's 42, as it did when the scene made it: not looked at here.)
+TEST_F(HotPlateWalkTest, TooFewGemsForTheReviveOpenTheMiniShopWithItsPacks) {
+    SavePurse({.coins = 500, .gems = 0, .energy = 100});
+    ASSERT_NO_FATAL_FAILURE(BootToTheMap());
+    Orvyn::UI::LazyView* slot = ShippedGame::LateViewSlot("MiniShop");
+    ASSERT_NE(slot, nullptr) << "the mini shop has no slot";
+    HotPlateManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    manager->random = &draws;
+    auto* start = View<HotPlateStartView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0));
+    Seconds(1);
+    draws.PushInt(4);  // the counter at the maximum: the fish is forced
+    TapOn(start->freeButtonGo.get(), kDt);
+    ASSERT_TRUE(StepUntil([&] { return !Open(start); }, 3.0));
+    auto* screen = View<HotPlateView>();
+    for (int i = 0; i < 3; ++i) draws.PushInt(0);
+    TapOn(screen->GetHotPlateFromPlateId(2)->gameObject(), kDt);
+    auto* over = View<HotPlateGameOverView>();
+    ASSERT_TRUE(StepUntil([&] { return Open(over); }, 5.0)) << "the fish opened no game-over popup";
+    Seconds(1.5);
+    TapOn(ButtonUnder(over, "PlayOnButton"), kDt);
+    EXPECT_TRUE(slot->IsBuilt());
+    auto* shop = View<Orvyn::CoreGame::Economy::MiniShop>();
+    ASSERT_TRUE(StepUntil([&] { return Open(shop); }, 3.0)) << "too few gems opened no mini shop";
+    Seconds(1);
+    const auto packs = shop->gameObject()->GetComponentsInChildren<Orvyn::CoreGame::Economy::ShopCurrencyItemView>(false);
+    ASSERT_FALSE(packs.empty());
+    for (const auto* pack : packs) {
+        const auto rewards = pack->_currencyShopItemDataSO->RewardDatas(Orvyn::CoreGame::Economy::ShopConfig::CurrentType(*pack));
+        ASSERT_FALSE(rewards.empty());
+        EXPECT_EQ(pack->_currencyValueText->text(), Engine::Culture::FormatInteger(rewards.front().quantity));
+    }
 }
