@@ -7,6 +7,7 @@
 #include "economy/shop/mini_shop.h"
 #include "engine/core/bind_to.h"
 #include "engine/culture/culture.h"
+#include "engine/ui/canvas.h"
 #include "features/hot_plate/hot_plate_manager.h"
 #include "features/hot_plate/i_hot_plate_analytics_handler.h"
 #include "features/hot_plate/views/hot_plate_button.h"
@@ -55,7 +56,14 @@ void Entry(const KestrunFramework::CustomBehaviour& from, const char* type) {
 // Gems short: the mini shop opens, counted and reported with where it opened from.
 void OpenMiniShop(const KestrunFramework::CustomBehaviour& from, const char* location) {
     auto* shop = from.FindOne<CoreGame::Economy::MiniShop>();
-    if (shop) shop->ShowView();
+    if (shop) {
+        // The shop's own layer is the economy's, under the popups': opened from one of these
+        // popups it would show beneath it, and the player's tap would seem to do nothing.
+        Engine::Canvas* own = shop->GetComponentInParent<Engine::Canvas>(true);
+        const Engine::Canvas* over = from.GetComponentInParent<Engine::Canvas>(true);
+        if (own && over && own->sortingOrder() <= over->sortingOrder()) own->SetSortingOrder(over->sortingOrder() + 1);
+        shop->ShowView();
+    }
     if (auto* manager = from.FindOne<HotPlateManager>()) manager->OnMiniShopOpened();
     if (shop) shop->TriggerShopOpenEvent(location);
 }

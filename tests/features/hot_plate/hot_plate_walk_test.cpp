@@ -248,4 +248,9 @@ TEST_F(HotPlateWalkTest, TooFewGemsForTheReviveOpenTheMiniShopWithItsPacks) {
         ASSERT_FALSE(rewards.empty());
         EXPECT_EQ(pack->_currencyValueText->text(), Engine::Culture::FormatInteger(rewards.front().quantity));
     }
+    Screenshot("hot_plate_mini_shop.png");
+    // Over the popup that opened it: the player's tap on its close button reaches it.
+    Click(ButtonUnder(shop, "CloseButton"), kDt);
+    EXPECT_TRUE(StepUntil([&] { return !Open(shop); }, 3.0)) << "the tap on the mini shop's close button missed it";
+    EXPECT_TRUE(Open(over)) << "the game-over popup waits under the shop";
 }
