@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "economy/offers/one_time_offer.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
-#include "economy/offers/one_time_offer.h"
 #include "foundation/persistence/persistant_variable.h"
 
 namespace Orvyn::CoreGame::Economy {
