@@ -91,14 +91,11 @@ void ServiceSteps::Awake() {
                                   [](auto& s) { s.ApplyPendingRemovals(); });
     Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerShowBannerAd, [](auto& s) { s.ShowBannerAd(); });
     Bind<Plugin::Ad::GameAdManager>(*this, steps, kGameAdManagerOnLevelChange, [](auto& s) { s.OnLevelChange(); });
-    // Views that wake only when first shown, after their rows ran: the shop's energy offers and
-    // the one-time offer.
+    // Views that wake only when first shown, after their rows ran: the shop's energy offers, and
+    // the one-time offer, whose start is a component of its own while the popup waits in its
+    // slot (a look-up of the popup here would make it).
     BindView<Economy::Offers>(*this, steps, kOffersInit, [](auto& s) { s.Init(); });
-    // The one-time offer's start is a component of its own while the popup waits in its slot.
-    if (FindOne<Economy::OneTimeOfferStart>())
-        Bind<Economy::OneTimeOfferStart>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
-    else
-        Bind<Economy::OneTimeOffer>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
+    Bind<Economy::OneTimeOfferStart>(*this, steps, kOneTimeOfferInit, [](auto& s) { s.Init(); });
     // The store's products, fetched once the first screen is entered.
     Bind<Plugins_InAppPurchase::IAPManager>(*this, steps, kIAPManagerFetchAllProducts,
                                             [](auto& s) { s.FetchAllProducts(nullptr); });

@@ -15,9 +15,10 @@
 
 namespace Orvyn::CoreGame::Economy {
 
-bool OneTimeOffer::CanOfferShow() const {
-    const auto* level = FindOne<Foundation::ICoreGameLevelSource>();
-    return _canOfferShow.Value() && (level ? level->CurrentCoreGameLevel() : 1) >= _unlockLevel;
+bool OneTimeOffer::Offered(const KestrunFramework::CustomBehaviour& from, std::int32_t unlockLevel) {
+    const Foundation::PersistantVariable<bool> forSale{std::string(OFFER_PLAYERDATA_KEY), true};
+    const auto* level = from.FindOne<Foundation::ICoreGameLevelSource>();
+    return forSale.Value() && (level ? level->CurrentCoreGameLevel() : 1) >= unlockLevel;
 }
 
 void OneTimeOffer::Init() {

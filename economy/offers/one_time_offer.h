@@ -36,7 +36,10 @@ public:
 
     // When the map screen has loaded.
     void Init() override;
-    bool CanOfferShow() const;
+    bool CanOfferShow() const { return Offered(*this, _unlockLevel); }
+    // Whether the pack is unbought and the player has reached the level: what the popup and its
+    // start component (which runs while the popup waits unmade) both ask.
+    static bool Offered(const KestrunFramework::CustomBehaviour& from, std::int32_t unlockLevel);
     void OnEventButtonClick() { ShowView(); }
     void OnCloseButtonClick() override { HideView(); }
     void AddRewardValue();
@@ -55,6 +58,7 @@ private:
     void ShowRewards();
     Engine::Routine PlayRewardPurchaseAnimation(std::vector<Foundation::RewardData> rewards);
 
+    // Not cached: every variable on the key reads the store.
     Foundation::PersistantVariable<bool> _canOfferShow{std::string(OFFER_PLAYERDATA_KEY), true};
 };
 

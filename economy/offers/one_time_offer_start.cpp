@@ -1,20 +1,14 @@
 #include "economy/offers/one_time_offer_start.h"
 
 #include "engine/core/bind_to.h"
-#include "foundation/conditions/i_core_game_level_source.h"
 #include "foundation/time/time_handler.h"
 #include "persistence/levels/i_auto_popup_handler.h"
 #include "persistence/levels/late_popup_entry.h"
 
 namespace Orvyn::CoreGame::Economy {
 
-bool OneTimeOfferStart::CanOfferShow() const {
-    const auto* level = FindOne<Foundation::ICoreGameLevelSource>();
-    return canOfferShow_.Value() && (level ? level->CurrentCoreGameLevel() : 1) >= unlockLevel;
-}
-
 void OneTimeOfferStart::Init() {
-    const bool canShow = CanOfferShow();
+    const bool canShow = OneTimeOffer::Offered(*this, unlockLevel);
     if (Engine::GameObject* shown = button.get()) shown->SetActive(canShow);
     if (!canShow) return;
     const auto* time = FindOne<Foundation::TimeHandler>();

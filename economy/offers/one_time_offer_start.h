@@ -1,13 +1,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "economy/offers/one_time_offer.h"
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
 #include "foundation/component/custom_behaviour.h"
-#include "foundation/persistence/persistant_variable.h"
 
 namespace Orvyn::CoreGame::Economy {
 
@@ -22,11 +20,6 @@ public:
 
     // When the map screen has loaded (the row the popup's own Init had).
     void Init();
-    bool CanOfferShow() const;
-
-private:
-    // The popup's saved mark, read under its key and default.
-    Foundation::PersistantVariable<bool> canOfferShow_{std::string(OneTimeOffer::OFFER_PLAYERDATA_KEY), true};
 };
 
 }  // namespace Orvyn::CoreGame::Economy

@@ -63,6 +63,32 @@ protected:
         draws.PushInt(liftedIndex);
         draws.PushInt(fishPlace);
     }
+    // From the map: the free run started and its first lift drawn to the fish (the counter at its
+    // maximum forces it), up to its game-over popup, settled. Null (failed) when a step is missed.
+    HotPlateGameOverView* ToTheFishsGameOver(HotPlateManager& manager) {
+        manager.random = &draws;
+        auto* start = View<HotPlateStartView>();
+        if (!StepUntil([&] { return Open(start); }, 10.0)) {
+            ADD_FAILURE() << "the hot plate's start popup did not open";
+            return nullptr;
+        }
+        Seconds(1);
+        draws.PushInt(4);  // the counter at the maximum: the fish is forced
+        TapOn(start->freeButtonGo.get(), kDt);
+        if (!StepUntil([&] { return !Open(start); }, 3.0)) {
+            ADD_FAILURE() << "the free run's tap left the start popup open";
+            return nullptr;
+        }
+        for (int i = 0; i < 3; ++i) draws.PushInt(0);
+        TapOn(View<HotPlateView>()->GetHotPlateFromPlateId(2)->gameObject(), kDt);
+        auto* over = View<HotPlateGameOverView>();
+        if (!StepUntil([&] { return Open(over); }, 5.0)) {
+            ADD_FAILURE() << "the fish opened no game-over popup";
+            return nullptr;
+        }
+        Seconds(1.5);
+        return over;
+    }
     void Lift(HotPlateView* screen, int plateId, int nextRound) {
         HotPlate* plate = screen->GetHotPlateFromPlateId(plateId);
         ASSERT_NE(plate, nullptr);
@@ -183,19 +209,9 @@ TEST_F(HotPlateWalkTest, TheFishsGameOverIsRevivedForGemsAndTheNextLiftWins) {
     ASSERT_NO_FATAL_FAILURE(BootToTheMap());
     HotPlateManager* manager = Manager();
     ASSERT_NE(manager, nullptr);
-    manager->random = &draws;
-    auto* start = View<HotPlateStartView>();
-    ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0));
-    Seconds(1);
-    draws.PushInt(4);  // the counter at the maximum: the fish is forced
-    TapOn(start->freeButtonGo.get(), kDt);
-    ASSERT_TRUE(StepUntil([&] { return !Open(start); }, 3.0));
+    HotPlateGameOverView* over = ToTheFishsGameOver(*manager);
+    ASSERT_NE(over, nullptr);
     auto* screen = View<HotPlateView>();
-    for (int i = 0; i < 3; ++i) draws.PushInt(0);
-    TapOn(screen->GetHotPlateFromPlateId(2)->gameObject(), kDt);
-    auto* over = View<HotPlateGameOverView>();
-    ASSERT_TRUE(StepUntil([&] { return Open(over); }, 5.0)) << "the fish opened no game-over popup";
-    Seconds(1.5);
     EXPECT_EQ(over->gemPriceText->text(), std::to_string(manager->GetGemRevivePrice()));
     EXPECT_EQ(manager->GetGemRevivePrice(), 10);
     Screenshot("hot_plate_game_over.png");
@@ -213,9 +229,8 @@ TEST_F(HotPlateWalkTest, TheFishsGameOverIsRevivedForGemsAndTheNextLiftWins) {
 }
 
 // The mini shop waits in its slot until something asks for it (a popup's gem bar, as it
-// shows); with too few gems for the revive the game-over popup's gem button opens it, and made
-// late it holds its packs' amounts as one made with the scene did. (It opens on its canvas order
-// 5, under the game-over popup's 42, as it did when the scene made it: not looked at here.)
+// shows); with too few gems for the revive the game-over popup's gem button opens it over
+// itself, and made late it holds its packs' amounts as one made with the scene did.
 TEST_F(HotPlateWalkTest, TooFewGemsForTheReviveOpenTheMiniShopWithItsPacks) {
     SavePurse({.coins = 500, .gems = 0, .energy = 100});
     ASSERT_NO_FATAL_FAILURE(BootToTheMap());
@@ -223,19 +238,8 @@ TEST_F(HotPlateWalkTest, TooFewGemsForTheReviveOpenTheMiniShopWithItsPacks) {
     ASSERT_NE(slot, nullptr) << "the mini shop has no slot";
     HotPlateManager* manager = Manager();
     ASSERT_NE(manager, nullptr);
-    manager->random = &draws;
-    auto* start = View<HotPlateStartView>();
-    ASSERT_TRUE(StepUntil([&] { return Open(start); }, 10.0));
-    Seconds(1);
-    draws.PushInt(4);  // the counter at the maximum: the fish is forced
-    TapOn(start->freeButtonGo.get(), kDt);
-    ASSERT_TRUE(StepUntil([&] { return !Open(start); }, 3.0));
-    auto* screen = View<HotPlateView>();
-    for (int i = 0; i < 3; ++i) draws.PushInt(0);
-    TapOn(screen->GetHotPlateFromPlateId(2)->gameObject(), kDt);
-    auto* over = View<HotPlateGameOverView>();
-    ASSERT_TRUE(StepUntil([&] { return Open(over); }, 5.0)) << "the fish opened no game-over popup";
-    Seconds(1.5);
+    HotPlateGameOverView* over = ToTheFishsGameOver(*manager);
+    ASSERT_NE(over, nullptr);
     TapOn(ButtonUnder(over, "PlayOnButton"), kDt);
     EXPECT_TRUE(slot->IsBuilt());
     auto* shop = View<Orvyn::CoreGame::Economy::MiniShop>();
